@@ -1,0 +1,73 @@
+// Cairo painters that the instruments' artwork sources share, so that every
+// dial has the same case, face, marks, lettering, needles and screws.
+//
+// Coordinates are Cairo user-space pixels (y down). Angles are in degrees
+// clockwise from +x, the host's needle convention: 0 is right, 90 down, 270 up.
+// A host pivot at pixel (x, y) is the centre of that pixel, (x + 0.5, y + 0.5):
+// pass that, see pixelCentre().
+//
+// Everything painted here is opaque and no darker than kNearBlack, so it never
+// turns into the host's transparent black.
+#pragma once
+
+#include <cairo.h>
+
+namespace art::dial {
+
+// The darkest grey that opaque paint uses (1/255).
+inline constexpr double kNearBlack = 1.0 / 255.0;
+
+struct Point {
+    double x, y;
+};
+
+// The centre of pixel index i, where the host puts a pivot given as i.
+constexpr double pixelCentre(int i) { return i + 0.5; }
+
+double radians(double degrees);
+// The point at radius and angle about (cx, cy).
+Point polar(double cx, double cy, double radius, double degrees);
+
+// Sets an opaque grey, never darker than kNearBlack.
+void setGrey(cairo_t* cr, double level);
+
+// Square instrument case filling (x, y, width, height), with rounded corners
+// and a satin dark finish lit from the top left. Outside the rounded corners
+// nothing is painted.
+void instrumentCase(cairo_t* cr, double x, double y, double width, double height, double cornerRadius);
+
+// The round opening of the case between innerRadius and outerRadius: a dark
+// ring whose edges catch the light, shaded as a recess.
+void bezel(cairo_t* cr, double cx, double cy, double innerRadius, double outerRadius);
+
+// A near-black dial face with subtle radial shading, and the shadow the bezel
+// casts on its rim.
+void face(cairo_t* cr, double cx, double cy, double radius);
+
+// count marks from fromDegrees to toDegrees inclusive, evenly spaced (a full
+// turn gives count marks without doubling the first), each a radial bar from
+// innerRadius to outerRadius of the given width. With skipEvery > 0, the marks
+// whose index is a multiple of it are left out (where longer marks go).
+void ticks(cairo_t* cr, double cx, double cy, double innerRadius, double outerRadius, double fromDegrees,
+           double toDegrees, int count, double width, int skipEvery = 0);
+
+// Dial lettering: bold clean sans, white-ish, centred on its ink at (x, y).
+void text(cairo_t* cr, const char* s, double x, double y, double size);
+// A numeral centred at radius and angle about (cx, cy), kept upright.
+void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, double degrees, double size);
+
+// A needle pointing right (+x) from (pivotX, pivotY): cream with a dark
+// outline, widths taken across the needle. It runs from the rounded tail end
+// at -tail (rootWidth wide) to the pivot (rootWidth), widens or narrows to
+// shoulderWidth at length - tipLength, then closes in a point at length. A hub
+// of hubRadius (0 for none) with a dark cap covers the pivot.
+void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tail, double rootWidth,
+            double shoulderWidth, double tipLength, double hubRadius);
+
+// A slotted screw head, the slot turned slotDegrees, set in a small recess.
+void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees);
+
+// A black knurled setting knob seen from the front, with ridges round its rim.
+void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges);
+
+}  // namespace art::dial

@@ -1,0 +1,67 @@
+#include "host/core/display_list.h"
+
+#include <cstdio>
+
+namespace host {
+
+namespace {
+const char* kindName(ElementKind kind) {
+    switch (kind) {
+        case StaticImage: return "StaticImage";
+        case Needle: return "Needle";
+        case String: return "String";
+        case Slider: return "Slider";
+        case Icon: return "Icon";
+        case MovingImage: return "MovingImage";
+        case Sprite: return "Sprite";
+    }
+    return "Unknown";
+}
+
+void append(std::string& out, const char* format, auto... args) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    out += buffer;
+}
+}  // namespace
+
+std::string DisplayList::dump() const {
+    std::string out;
+    append(out, "gauge %s %dx%d\n", gauge.c_str(), width, height);
+    for (const DisplayItem& item : items) {
+        out.append(size_t(item.depth) * 2, ' ');
+        append(out, "%d %s", item.index, kindName(item.kind));
+        if (item.kind != String) append(out, " res=%d%s", item.resource, item.image ? "" : "(missing)");
+        switch (item.kind) {
+            case StaticImage: append(out, " at=(%.0f,%.0f)", item.x, item.y); break;
+            case Needle:
+                append(out, " pivot=(%.0f,%.0f) offset=(%.0f,%.0f) angle=%.3f", item.x, item.y, item.pivotX,
+                       item.pivotY, item.angle);
+                break;
+            case String:
+                append(out, " at=(%.0f,%.0f) box=%ux%u text=\"%s\" colour=%08X background=%08X font=\"%s\"", item.x,
+                       item.y, item.boxWidth, item.boxHeight, item.text.c_str(), item.textColour,
+                       item.backgroundColour, item.fontFace.c_str());
+                if (item.highlightFirst >= 0) {
+                    append(out, " highlight=%d..%d/%08X", item.highlightFirst, item.highlightLast,
+                           item.highlightColour);
+                }
+                break;
+            case Slider: append(out, " at=(%.0f,%.0f) shift=(%.3f,%.3f)", item.x, item.y, item.shiftX, item.shiftY); break;
+            case Icon: append(out, " at=(%.0f,%.0f) state=%d", item.x, item.y, item.state); break;
+            case MovingImage:
+                append(out, " window=%d at=(%.0f,%.0f) travel=(%.3f,%.3f)", item.secondResource, item.x, item.y,
+                       item.travelX, item.travelY);
+                break;
+            case Sprite:
+                append(out, " mask=%d at=(%.0f,%.0f) centre=(%.0f,%.0f) scale=(%.3f,%.3f) shift=(%.3f,%.3f) turn=%.3f",
+                       item.secondResource, item.x, item.y, item.pivotX, item.pivotY, item.textureScaleX,
+                       item.textureScaleY, item.shiftX, item.shiftY, item.angle);
+                break;
+        }
+        append(out, " flags=0x%X%s\n", item.imageFlags, item.hidden ? " hidden" : "");
+    }
+    return out;
+}
+
+}  // namespace host

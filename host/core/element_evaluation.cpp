@@ -1,0 +1,377 @@
+#include "host/core/element_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "host/core/calibration.h"
+#include "host/core/element_tree.h"
+#include "host/core/failures.h"
+#include "host/core/module.h"
+#include "host/sim/simulation.h"
+
+namespace host {
+
+namespace {
+
+template <class Record>
+Record& as(ElementHeader* element) {
+    return *reinterpret_cast<Record*>(element);
+}
+
+// Keeps a value that cannot be drawn from reaching the drawing.
+double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+// The value one axis shows: the callback's result, or the record's value.
+// A callback's result is kept in the record, where module code may read it.
+double axisValue(HostVar& source, ValueCallback callback, const Simulation& sim) {
+    readSource(source, sim);
+    if (!callback) return source.value.number;
+    const double result = callback(&source);
+    source.value.number = result;
+    return result;
+}
+
+const Image* loadPicture(GaugeInstance& gauge, InstanceHandle resources, int32_t number, int elementIndex, Log& log) {
+    for (const auto& image : gauge.images) {
+        if (image->resource == number) return image.get();
+    }
+    const std::string where = gauge.module().fileName() + ": gauge \"" + gauge.name() + "\": element " +
+                              std::to_string(elementIndex) + ": bitmap " + std::to_string(number);
+    if (number < 0) {
+        log.once(Severity::Error, where + ": no such resource number");
+        return nullptr;
+    }
+    ResourceHandle found = platformFindResource(resources, RESOURCE_BITMAP, uint32_t(number));
+    const void* bytes = found ? platformLockResource(platformLoadResource(resources, found)) : nullptr;
+    if (!bytes) {
+        log.once(Severity::Error, where + ": not found in the module");
+        return nullptr;
+    }
+    auto image = std::make_unique<Image>();
+    std::string why;
+    if (!decodeBitmap(static_cast<const uint8_t*>(bytes), platformResourceSize(resources, found), *image, why)) {
+        log.once(Severity::Error, where + ": " + why);
+        return nullptr;
+    }
+    image->resource = number;
+    gauge.images.push_back(std::move(image));
+    return gauge.images.back().get();
+}
+
+InstalledImage* installed(const Image* image) {
+    return image ? const_cast<InstalledImage*>(&image->size) : nullptr;
+}
+
+}  // namespace
+
+void readSource(HostVar& var, const Simulation& sim) {
+    if (var.id == 0) return;
+    var.previous = var.value;
+    var.value = sim.variables().read(var.id);
+    const VariableInfo* info = findVariable(var.id);
+    var.type = info ? uint32_t(info->type) : 0;
+}
+
+bool indexElements(GaugeInstance& gauge, Log& log) {
+    auto& states = gauge.elements();
+    states.clear();
+    std::string why;
+    const bool ok = walkElementTree(gauge.root(), TreeLimits{}, [&](ElementHeader* element, int depth, int parent) {
+        ElementState state;
+        state.element = element;
+        state.depth = depth;
+        state.parent = parent;
+        states.push_back(std::move(state));
+    }, why);
+    if (!ok) log.error(gauge.module().fileName() + ": gauge \"" + gauge.name() + "\": element tree: " + why);
+    return ok;
+}
+
+void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
+    const bool v700 = gauge.version() == HeaderVersion700;
+    const int stateStep = v700 ? 1 : 3;
+    const int maskStep = v700 ? 1 : 3;
+    int index = 0;
+    for (ElementState& state : gauge.elements()) {
+        ElementHeader* element = state.element;
+        const int32_t number = element->resource;
+        state.pictures.clear();
+        state.second = nullptr;
+        switch (element->kind) {
+            case StaticImage: {
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                as<StaticImageElement>(element).image = installed(state.pictures[0]);
+                break;
+            }
+            case Needle:
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                as<NeedleElement>(element).image = installed(state.pictures[0]);
+                break;
+            case Slider:
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                as<SliderElement>(element).image = installed(state.pictures[0]);
+                break;
+            case Icon: {
+                auto& icon = as<IconElement>(element);
+                for (uint32_t k = 0; k < std::max(icon.stateCount, 1u); ++k) {
+                    state.pictures.push_back(loadPicture(gauge, resources, number + int32_t(k) * stateStep, index, log));
+                }
+                icon.image = installed(state.pictures[0]);
+                break;
+            }
+            case MovingImage:
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                state.second = loadPicture(gauge, resources, number + 3, index, log);
+                as<MovingImageElement>(element).image = installed(state.pictures[0]);
+                break;
+            case Sprite:
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                state.second = loadPicture(gauge, resources, number + maskStep, index, log);
+                as<SpriteElement>(element).image = installed(state.pictures[0]);
+                break;
+            case String: {
+                auto& text = as<StringElement>(element);
+                // The buffer holds the maximum characters, the NUL, and room to
+                // spare; the host cuts the text at the maximum after each call.
+                state.text.assign(size_t(text.maxChars) + 1 + 16, '\0');
+                text.text = state.text.data();
+                break;
+            }
+        }
+        ++index;
+    }
+    const auto& background = gauge.elements().front();
+    const Image* picture = background.pictures.empty() ? nullptr : background.pictures[0];
+    gauge.width = picture ? picture->width() : 0;
+    gauge.height = picture ? picture->height() : 0;
+}
+
+void releasePictures(GaugeInstance& gauge) {
+    for (ElementState& state : gauge.elements()) {
+        ElementHeader* element = state.element;
+        switch (element->kind) {
+            case StaticImage: as<StaticImageElement>(element).image = nullptr; break;
+            case Needle: as<NeedleElement>(element).image = nullptr; break;
+            case Slider: as<SliderElement>(element).image = nullptr; break;
+            case Icon: as<IconElement>(element).image = nullptr; break;
+            case MovingImage: as<MovingImageElement>(element).image = nullptr; break;
+            case Sprite: as<SpriteElement>(element).image = nullptr; break;
+            case String: as<StringElement>(element).text = nullptr; break;
+        }
+        state.pictures.clear();
+        state.second = nullptr;
+        state.text.clear();
+        state.text.shrink_to_fit();
+    }
+    gauge.images.clear();
+}
+
+void resetElements(GaugeInstance& gauge) {
+    for (ElementState& state : gauge.elements()) {
+        state.placed = false;
+        state.frozen = false;
+        state.hidden = false;
+    }
+}
+
+void updateGaugeElements(GaugeInstance& gauge, Simulation& sim) {
+    const uint32_t version = gauge.version();
+    for (ElementState& state : gauge.elements()) {
+        ElementHeader* element = state.element;
+        const FailureEffect failure = activeFailure(*element, sim);
+        state.hidden = failure == FailureEffect::Hide || (failure == FailureEffect::Blank && element->kind != String);
+        state.frozen = failure == FailureEffect::Freeze;
+        if (state.frozen) continue;
+        const bool zero = failure == FailureEffect::Zero;
+        const UpdateCallback update = updateCallbackOf(element, version);
+
+        switch (element->kind) {
+            case StaticImage: break;
+
+            case Needle: {
+                auto& needle = as<NeedleElement>(element);
+                double value = axisValue(needle.source, update ? nullptr : needle.callback, sim);
+                if (update) value = update(element);
+                if (zero) value = 0;
+                value = finiteOr(value, state.value[0]);
+                state.value[0] = value;
+                const double target = needle.table ? calibratedAngle(needle.table, needle.pointCount, element->position, value)
+                                                   : value;
+                state.angle = state.placed ? limitTurn(state.angle, target, needle.maxDegreesPerUpdate) : target;
+                state.placed = true;
+                break;
+            }
+
+            case String: {
+                auto& text = as<StringElement>(element);
+                for (HostVar& source : text.sources) readSource(source, sim);
+                if (failure == FailureEffect::Blank) {
+                    if (text.text) text.text[0] = '\0';
+                    break;
+                }
+                if (text.callback && text.text) {
+                    state.value[0] = text.callback(&text);
+                    text.text[text.maxChars] = '\0';
+                }
+                break;
+            }
+
+            case Slider: {
+                auto& slider = as<SliderElement>(element);
+                double x = axisValue(slider.xSource, slider.xCallback, sim);
+                double y = axisValue(slider.ySource, slider.yCallback, sim);
+                if (update) x = update(element);
+                state.value[0] = zero ? 0 : finiteOr(x, state.value[0]);
+                state.value[1] = zero ? 0 : finiteOr(y, state.value[1]);
+                break;
+            }
+
+            case Icon: {
+                auto& icon = as<IconElement>(element);
+                double value = axisValue(icon.source, update ? nullptr : icon.callback, sim);
+                if (update) value = update(element);
+                if (zero) value = 0;
+                state.value[0] = finiteOr(value, state.value[0]);
+                // A state below 0 hides the icon; one past the last shows the last.
+                const long k = std::lround(state.value[0]);
+                const long last = long(std::max(icon.stateCount, 1u)) - 1;
+                state.hidden = state.hidden || k < 0;
+                state.state = int(std::clamp(k, 0L, last));
+                break;
+            }
+
+            case MovingImage: {
+                auto& moving = as<MovingImageElement>(element);
+                double x = axisValue(moving.xSource, moving.xCallback, sim);
+                double y = axisValue(moving.ySource, moving.yCallback, sim);
+                if (update) x = update(element);
+                state.value[0] = zero ? 0 : finiteOr(x, state.value[0]);
+                state.value[1] = zero ? 0 : finiteOr(y, state.value[1]);
+                break;
+            }
+
+            case Sprite: {
+                auto& sprite = as<SpriteElement>(element);
+                double x = axisValue(sprite.xSource, sprite.xCallback, sim);
+                double y = axisValue(sprite.ySource, sprite.yCallback, sim);
+                double turn = axisValue(sprite.rotationSource, sprite.rotationCallback, sim);
+                if (update) y = update(element);
+                state.value[0] = zero ? 0 : finiteOr(x, state.value[0]);
+                state.value[1] = zero ? 0 : finiteOr(y, state.value[1]);
+                state.value[2] = zero ? 0 : finiteOr(turn, state.value[2]);
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+
+// A moving image's strip offset on one axis: the value's place between the
+// axis limits, times how far the strip can travel under its window.
+double travel(double value, double minimum, double maximum, int stripSize, int windowSize) {
+    if (maximum == minimum) return 0;
+    const double fraction = std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0);
+    return fraction * double(std::max(stripSize - windowSize, 0));
+}
+
+// The highlight range drawn: a callback's range, or the entry of the highlight
+// table for the host's current selection. (0, 0), which every definition
+// stores, means none.
+void highlight(const StringElement& text, DisplayItem& item) {
+    const bool set = text.highlightFirst >= 0 && text.highlightLast >= text.highlightFirst &&
+                     !(text.highlightFirst == 0 && text.highlightLast == 0);
+    if (set) {
+        item.highlightFirst = text.highlightFirst;
+        item.highlightLast = text.highlightLast;
+    }
+}
+
+}  // namespace
+
+void buildDisplayList(GaugeInstance& gauge) {
+    DisplayList& list = gauge.display;
+    list.gauge = gauge.name();
+    list.width = gauge.width;
+    list.height = gauge.height;
+    list.items.resize(gauge.elements().size());
+    int index = 0;
+    for (ElementState& state : gauge.elements()) {
+        ElementHeader* element = state.element;
+        DisplayItem& item = list.items[size_t(index)];
+        item = DisplayItem{};
+        item.kind = element->kind;
+        item.index = index++;
+        item.depth = state.depth;
+        item.imageFlags = element->imageFlags;
+        item.hidden = state.hidden;
+        item.resource = element->resource;
+        item.image = state.pictures.empty() ? nullptr : state.pictures[0];
+        item.x = element->position.x;
+        item.y = element->position.y;
+
+        switch (element->kind) {
+            case StaticImage: break;
+            case Needle:
+                item.pivotX = element->offset.x;
+                item.pivotY = element->offset.y;
+                item.angle = state.angle;
+                break;
+            case String: {
+                const auto& text = as<StringElement>(element);
+                item.text = text.text ? std::string(text.text, strnlen(text.text, text.maxChars)) : std::string();
+                item.boxWidth = text.boxWidth;
+                item.boxHeight = text.boxHeight;
+                item.textColour = text.textColour;
+                item.backgroundColour = text.backgroundColour;
+                item.highlightColour = text.highlightColour;
+                item.fontFace = std::string(text.fontFace, strnlen(text.fontFace, sizeof text.fontFace));
+                item.fontWeight = text.fontWeight;
+                item.drawTextFlags = text.drawTextFlags;
+                highlight(text, item);
+                break;
+            }
+            case Slider: {
+                const auto& slider = as<SliderElement>(element);
+                item.shiftX = state.value[0] * slider.xScale;
+                item.shiftY = state.value[1] * slider.yScale;
+                break;
+            }
+            case Icon: {
+                const int step = gauge.version() == HeaderVersion700 ? 1 : 3;
+                item.state = state.state;
+                item.resource = element->resource + step * state.state;
+                item.image = size_t(state.state) < state.pictures.size() ? state.pictures[size_t(state.state)] : nullptr;
+                break;
+            }
+            case MovingImage: {
+                const auto& moving = as<MovingImageElement>(element);
+                item.secondResource = element->resource + 3;
+                item.secondImage = state.second;
+                const int stripW = item.image ? item.image->width() : 0;
+                const int stripH = item.image ? item.image->height() : 0;
+                const int windowW = state.second ? state.second->width() : 0;
+                const int windowH = state.second ? state.second->height() : 0;
+                item.travelX = travel(state.value[0], moving.xMin, moving.xMax, stripW, windowW);
+                item.travelY = travel(state.value[1], moving.yMin, moving.yMax, stripH, windowH);
+                break;
+            }
+            case Sprite: {
+                const auto& sprite = as<SpriteElement>(element);
+                item.secondResource = element->resource + (gauge.version() == HeaderVersion700 ? 1 : 3);
+                item.secondImage = state.second;
+                item.pivotX = element->offset.x;
+                item.pivotY = element->offset.y;
+                item.textureScaleX = sprite.textureScaleX;
+                item.textureScaleY = sprite.textureScaleY;
+                item.shiftX = state.value[0] * sprite.xScale;
+                item.shiftY = state.value[1] * sprite.yScale;
+                item.angle = state.value[2] * sprite.rotationScale;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace host

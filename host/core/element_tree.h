@@ -1,0 +1,36 @@
+// Walking a gauge's static element tree with bounds, so a plug-in whose lists
+// lack their terminators is refused instead of read past its end.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/gauge_records.h"
+
+namespace host {
+
+struct TreeLimits {
+    int maxListEntries = 256;     // children of one element
+    int maxDepth = 32;
+    int maxElements = 4096;       // in one gauge
+    int maxFailureBindings = 16;  // in one list
+    uint32_t maxCalibrationPoints = 1024;
+    int maxMouseAreas = 1024;
+};
+
+// Calls visit(element, depth, parentIndex) depth first, children after their
+// parent. Returns false with a reason when the tree breaks a limit or holds an
+// element of unknown kind; nothing is visited past the fault.
+bool walkElementTree(ElementHeader* root, const TreeLimits& limits,
+                     const std::function<void(ElementHeader*, int depth, int parent)>& visit, std::string& error);
+
+// Checks a mouse-area list: opens with a parent, parents balanced, ends with
+// AreaEnd inside the limit.
+bool checkMouseAreas(const MouseArea* areas, const TreeLimits& limits, std::string& error);
+
+// The version-700 update callback of an element, or null.
+UpdateCallback updateCallbackOf(const ElementHeader* element, uint32_t headerVersion);
+
+const char* elementKindName(uint32_t kind);
+
+}  // namespace host

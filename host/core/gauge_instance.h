@@ -1,0 +1,77 @@
+// One installed gauge: the host's side of a gauge header. It owns the
+// pictures and text buffers the host hands the gauge, the evaluated state of
+// every element, the registered click areas and the display list of the last
+// draw. A gauge is installed once per module load, however often a panel
+// places it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/gauge_records.h"
+#include "host/core/bitmap.h"
+#include "host/core/display_list.h"
+
+namespace host {
+
+class Module;
+
+// Host-side state of one element, in tree order.
+struct ElementState {
+    ElementHeader* element = nullptr;
+    int depth = 0;
+    int parent = -1;
+
+    // Installed pictures: [0] the element's own; icons one per state; moving
+    // images and sprites their window or mask in `second`.
+    std::vector<const Image*> pictures;
+    const Image* second = nullptr;
+    std::vector<char> text;     // a String's buffer: at least maxChars + 1 bytes
+
+    // Results of the last update.
+    double value[3] = {0, 0, 0};  // per axis (x, y, rotation), or the single value
+    double angle = 0;             // needle angle as drawn
+    bool placed = false;          // false until the first update after initialize
+    int state = 0;                // icon state
+    bool hidden = false;
+    bool frozen = false;          // a failure holds the last values
+};
+
+class GaugeInstance {
+public:
+    GaugeInstance(Module& module, GaugeHeader& header) : module_(module), header_(header) {}
+
+    Module& module() const { return module_; }
+    GaugeHeader& header() const { return header_; }
+    const char* name() const { return header_.name; }
+    uint32_t version() const { return header_.headerVersion; }
+    ElementHeader* root() const { return header_.elements[0]; }
+
+    std::vector<ElementState>& elements() { return elements_; }
+    const std::vector<ElementState>& elements() const { return elements_; }
+    // The state of an element of this gauge, or null.
+    ElementState* stateOf(const ElementHeader* element);
+
+    // Lifecycle flags the services keep.
+    bool queried = false;
+    bool installed = false;
+
+    // Pictures, owned here, shared by the elements that name them.
+    std::vector<std::unique_ptr<Image>> images;
+
+    // Click areas as handed over by installMouseAreas.
+    MouseArea* areas = nullptr;
+    bool areasRegistered = false;
+    int width = 0, height = 0;   // background size
+
+    DisplayList display;
+    uint64_t drawCount = 0;      // draws so far; placements compare it to see change
+
+private:
+    Module& module_;
+    GaugeHeader& header_;
+    std::vector<ElementState> elements_;
+};
+
+}  // namespace host

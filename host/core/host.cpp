@@ -1,0 +1,220 @@
+#include "host/core/host.h"
+
+#include <algorithm>
+
+#include "host/core/element_evaluation.h"
+#include "host/core/element_tree.h"
+#include "host/sim/variables.h"
+
+namespace host {
+
+namespace {
+
+Host* gActive = nullptr;
+
+// The table every module gets: plain functions that find the active host.
+// A call that arrives with no host running is dropped.
+template <auto Method, class... Args>
+void forward(Args... args) {
+    if (Host* host = Host::active()) (host->*Method)(args...);
+}
+
+const HostServices kServices = {
+    sizeof(HostServices),
+    forward<&Host::queryElements, ElementHeader*>,
+    forward<&Host::installElements, ElementHeader*, InstanceHandle>,
+    forward<&Host::installMouseAreas, MouseArea*, GaugeHeader*, int32_t, int32_t>,
+    forward<&Host::registerMouseAreas, MouseArea*, GaugeHeader*>,
+    forward<&Host::initializeElements, ElementHeader*>,
+    forward<&Host::updateElements, ElementHeader*>,
+    forward<&Host::generateElements, ElementHeader*, uint32_t>,
+    forward<&Host::drawElements, ElementHeader*>,
+    forward<&Host::unregisterMouseAreas, MouseArea*, GaugeHeader*>,
+    forward<&Host::killElements, ElementHeader*>,
+    forward<&Host::sendKeyEvent, KeyEventId, int32_t>,
+    forward<&Host::initVar, HostVar*>,
+    forward<&Host::readVar, HostVar*>,
+};
+
+}  // namespace
+
+Host* Host::active() { return gActive; }
+
+Host::Host(Log& log) : log_(log), simulation_(log), input_(*this) {
+    if (!gActive) gActive = this;
+}
+
+Host::~Host() {
+    while (!modules_.empty()) unload(modules_.back().get());
+    if (gActive == this) gActive = nullptr;
+}
+
+Module* Host::load(const std::string& path) {
+    for (const auto& module : modules_) {
+        if (module->path() == path) return module.get();
+    }
+    const HostServices* services = trace_ ? trace_->wrap(&kServices) : &kServices;
+    std::unique_ptr<Module> module = Module::load(path, services, log_);
+    if (!module) return nullptr;
+    modules_.push_back(std::move(module));
+    return modules_.back().get();
+}
+
+void Host::unload(Module* module) {
+    for (size_t i = gauges_.size(); i-- > 0;) {
+        if (&gauges_[i]->module() == module) kill(gauges_[i].get());
+    }
+    auto it = std::find_if(modules_.begin(), modules_.end(), [&](const auto& m) { return m.get() == module; });
+    if (it == modules_.end()) return;
+    (*it)->unload();
+    modules_.erase(it);
+}
+
+GaugeInstance* Host::install(Module& module, const std::string& gaugeName) {
+    GaugeHeader* header = module.findGauge(gaugeName);
+    if (!header) {
+        log_.error(module.path() + ": no gauge named \"" + gaugeName + "\"; the module has: " + module.gaugeNames());
+        return nullptr;
+    }
+    if (GaugeInstance* existing = gaugeOf(header)) return existing;
+    gauges_.push_back(std::make_unique<GaugeInstance>(module, *header));
+    GaugeInstance& gauge = *gauges_.back();
+    if (!indexElements(gauge, log_)) {
+        gauges_.pop_back();
+        return nullptr;
+    }
+    header->hostInstance = &gauge;
+    header->query();
+    header->install(module.instance());
+    header->initialize();
+    return &gauge;
+}
+
+void Host::kill(GaugeInstance* gauge) {
+    auto it = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == gauge; });
+    if (it == gauges_.end()) return;
+    input_.forget(*gauge);
+    gauge->header().kill();
+    gauge->header().hostInstance = nullptr;
+    gauges_.erase(it);
+}
+
+void Host::update(GaugeInstance& gauge) { gauge.header().update(); }
+void Host::generate(GaugeInstance& gauge, uint32_t phase) { gauge.header().generate(phase); }
+void Host::draw(GaugeInstance& gauge) { gauge.header().draw(); }
+
+void Host::frame() {
+    input_.tick(simulation_.time());
+    for (const auto& gauge : gauges_) {
+        update(*gauge);
+        generate(*gauge, 0);
+        draw(*gauge);
+    }
+}
+
+void Host::step(double seconds) {
+    simulation_.advance(seconds);
+    frame();
+}
+
+GaugeInstance* Host::gaugeOf(const GaugeHeader* header) {
+    if (!header) return nullptr;
+    for (const auto& gauge : gauges_) {
+        if (&gauge->header() == header) return gauge.get();
+    }
+    return nullptr;
+}
+
+GaugeInstance* Host::gaugeOf(const ElementHeader* element) {
+    if (!element) return nullptr;
+    // Normally the element's own gauge; version-700 routines may hand over the
+    // module's first gauge for any of its gauges.
+    return gaugeOf(element->gauge);
+}
+
+// --- services -------------------------------------------------------------
+
+void Host::queryElements(ElementHeader* root) {
+    if (GaugeInstance* gauge = gaugeOf(root)) gauge->queried = true;
+}
+
+void Host::installElements(ElementHeader* root, InstanceHandle resources) {
+    GaugeInstance* gauge = gaugeOf(root);
+    if (!gauge) return;
+    installPictures(*gauge, resources, log_);
+    gauge->installed = true;
+}
+
+void Host::installMouseAreas(MouseArea* areas, GaugeHeader* header, int32_t width, int32_t height) {
+    GaugeInstance* gauge = gaugeOf(header);
+    if (!gauge) return;
+    std::string why;
+    if (!checkMouseAreas(areas, TreeLimits{}, why)) {
+        log_.error(gauge->module().path() + ": gauge \"" + gauge->name() + "\": mouse areas: " + why);
+        gauge->areas = nullptr;
+        return;
+    }
+    gauge->areas = areas;
+    if (width > 0 && height > 0) {
+        gauge->width = width;
+        gauge->height = height;
+    }
+}
+
+void Host::registerMouseAreas(MouseArea* areas, GaugeHeader* header) {
+    GaugeInstance* gauge = gaugeOf(header);
+    if (gauge && gauge->areas && gauge->areas == areas) gauge->areasRegistered = true;
+}
+
+void Host::unregisterMouseAreas(MouseArea* areas, GaugeHeader* header) {
+    GaugeInstance* gauge = gaugeOf(header);
+    if (!gauge || gauge->areas != areas) return;
+    gauge->areasRegistered = false;
+    input_.forget(*gauge);
+}
+
+void Host::initializeElements(ElementHeader* root) {
+    if (GaugeInstance* gauge = gaugeOf(root)) resetElements(*gauge);
+}
+
+void Host::updateElements(ElementHeader* root) {
+    if (GaugeInstance* gauge = gaugeOf(root)) updateGaugeElements(*gauge, simulation_);
+}
+
+void Host::generateElements(ElementHeader*, uint32_t) {}
+
+void Host::drawElements(ElementHeader* root) {
+    if (GaugeInstance* gauge = gaugeOf(root)) {
+        buildDisplayList(*gauge);
+        ++gauge->drawCount;
+    }
+}
+
+void Host::killElements(ElementHeader* root) {
+    if (GaugeInstance* gauge = gaugeOf(root)) {
+        releasePictures(*gauge);
+        gauge->installed = false;
+    }
+}
+
+void Host::sendKeyEvent(KeyEventId event, int32_t value) { simulation_.sendKeyEvent(event, value); }
+
+void Host::initVar(HostVar* var) {
+    if (!var) return;
+    const VariableInfo* info = findVariable(var->id);
+    if (!info) {
+        log_.once(Severity::Warning, "initVar: host variable " + std::to_string(var->id) + " is not in the variable table");
+    }
+    var->binding = const_cast<VariableInfo*>(info);
+    readSource(*var, simulation_);
+}
+
+void Host::readVar(HostVar* var) {
+    if (!var) return;
+    if (var->id != 0 && !findVariable(var->id)) {
+        log_.once(Severity::Warning, "readVar: host variable " + std::to_string(var->id) + " is not in the variable table; reads 0");
+    }
+    readSource(*var, simulation_);
+}
+
+}  // namespace host

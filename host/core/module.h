@@ -1,0 +1,62 @@
+// A loaded plug-in module: the shared object, its four exports, its platform
+// instance and its gauges. Loading checks what it can before the host trusts
+// the module; a failed check gives one error line naming the file and the
+// check, and the module is not loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/host_services.h"
+#include "host/core/log.h"
+#include "platform/resources.h"
+
+namespace host {
+
+using ModuleEntryPoint = int32_t (*)(InstanceHandle, uint32_t, void*);
+
+class Module {
+public:
+    ~Module();
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    // Opens and checks a plug-in, stores the service table in its ImportTable,
+    // calls its entry point (attach) and its init hook. Returns null after
+    // logging one error line when the file fails a check.
+    static std::unique_ptr<Module> load(const std::string& path, const HostServices* services, Log& log);
+
+    const std::string& path() const { return path_; }
+    const std::string& fileName() const { return fileName_; }  // without folders
+    InstanceHandle instance() const { return instance_; }
+    const std::vector<GaugeHeader*>& gauges() const { return gauges_; }
+    GaugeModule& linkage() const { return *linkage_; }
+    const ModuleResources& resources() const { return *resources_; }
+    ImportEntry* importTable() const { return importTable_; }
+    ModuleEntryPoint entryPoint() const { return entry_; }
+
+    // The gauge of that name, or null.
+    GaugeHeader* findGauge(const std::string& name) const;
+    // "a, b, c": the module's gauge names, for messages.
+    std::string gaugeNames() const;
+
+    // Calls the deinit hook and the entry point (detach), and closes the
+    // library. Also done by the destructor.
+    void unload();
+
+private:
+    Module() = default;
+
+    std::string path_, fileName_;
+    void* handle_ = nullptr;
+    ImportEntry* importTable_ = nullptr;
+    GaugeModule* linkage_ = nullptr;
+    ModuleEntryPoint entry_ = nullptr;
+    const ModuleResources* resources_ = nullptr;
+    InstanceHandle instance_ = nullptr;
+    std::vector<GaugeHeader*> gauges_;
+    bool attached_ = false;
+};
+
+}  // namespace host

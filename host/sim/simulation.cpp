@@ -1,0 +1,53 @@
+#include "host/sim/simulation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/ids.h"
+#include "host/sim/key_events.h"
+
+namespace host {
+
+void Simulation::sendKeyEvent(uint32_t id, int32_t value) {
+    keyEvents_.emplace_back(id, value);
+    if (const KeyEventInfo* info = findKeyEvent(id)) {
+        info->handle(*this, value);
+        return;
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "key event 0x%X (value %d) has no handler in this host; ignored", id, value);
+    log_.once(Severity::Warning, text);
+}
+
+void Simulation::advance(double seconds) {
+    if (!(seconds > 0)) return;
+    time_ += seconds;
+    publishClock();
+}
+
+void Simulation::setTimeOfDay(double secondsOfDay) {
+    timeOfDayAtStart_ = secondsOfDay - time_;
+    publishClock();
+}
+
+void Simulation::publishClock() {
+    double day = std::fmod(timeOfDayAtStart_ + time_, 86400.0);
+    if (day < 0) day += 86400.0;
+    const double hours = std::floor(day / 3600.0);
+    const double minutes = std::floor((day - hours * 3600.0) / 60.0);
+    const double secs = std::floor(day - hours * 3600.0 - minutes * 60.0);
+    variables_.set(var::clockHours, hours);
+    variables_.set(var::clockMinutes, minutes);
+    variables_.set(var::clockSeconds, secs);
+    variables_.set(var::runningTime, time_);
+}
+
+void Simulation::setFailure(uint32_t key, bool active) {
+    if (active) {
+        failures_.insert(key);
+    } else {
+        failures_.erase(key);
+    }
+}
+
+}  // namespace host

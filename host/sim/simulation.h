@@ -1,0 +1,50 @@
+// The simulated aircraft as the gauges see it: the variable table, the
+// simulator's answers to key events, the clock and the active failures.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "host/core/log.h"
+#include "host/sim/variables.h"
+
+namespace host {
+
+class Simulation {
+public:
+    explicit Simulation(Log& log) : log_(log) { publishClock(); }
+
+    VariableTable& variables() { return variables_; }
+    const VariableTable& variables() const { return variables_; }
+
+    // Acts on a key event as the simulator does. An event nobody handles is
+    // logged once.
+    void sendKeyEvent(uint32_t id, int32_t value);
+    // Every key event received, in order (id, value), for tests and traces.
+    const std::vector<std::pair<uint32_t, int32_t>>& keyEvents() const { return keyEvents_; }
+
+    // Simulated time in seconds since the start; the clock variables (hours,
+    // minutes, seconds of the day) and the running time follow it.
+    double time() const { return time_; }
+    void advance(double seconds);
+    void setTimeOfDay(double secondsOfDay);
+
+    void setFailure(uint32_t key, bool active);
+    bool failureActive(uint32_t key) const { return failures_.count(key) != 0; }
+    bool anyFailure() const { return !failures_.empty(); }
+
+    Log& log() { return log_; }
+
+private:
+    void publishClock();
+
+    Log& log_;
+    VariableTable variables_;
+    std::vector<std::pair<uint32_t, int32_t>> keyEvents_;
+    std::set<uint32_t> failures_;
+    double time_ = 0.0;
+    double timeOfDayAtStart_ = 12.0 * 3600.0;
+};
+
+}  // namespace host

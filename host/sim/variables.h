@@ -1,0 +1,57 @@
+// The host's variable table: every host variable the gauges read, with its
+// role, unit, how it sits in the value slot and its value at start.
+// readVar and element sources read from it; scenarios and the flight model
+// write it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/gauge_records.h"
+
+namespace host {
+
+enum class VarType : uint32_t {
+    Number = 1,   // 64-bit float
+    Whole = 2,    // unsigned 32-bit integer at the start of the slot
+};
+
+struct VariableInfo {
+    int32_t id;
+    const char* name;   // role, as used in scenarios ("altitude")
+    const char* unit;
+    VarType type;
+    double initial;
+};
+
+// The table of every known variable, ordered by id.
+const std::vector<VariableInfo>& variableCatalogue();
+const VariableInfo* findVariable(int32_t id);
+const VariableInfo* findVariable(const std::string& name);
+
+class VariableTable {
+public:
+    VariableTable();
+
+    // Reads a variable into a value slot in its own form. Unknown ids give 0.
+    VarValue read(int32_t id) const;
+    double number(int32_t id) const;
+    uint32_t whole(int32_t id) const;
+
+    // Writes a variable; a whole-number variable takes the value rounded.
+    // Returns false for an id the table does not know.
+    bool set(int32_t id, double value);
+
+    void reset();
+
+private:
+    struct Slot {
+        const VariableInfo* info = nullptr;
+        double value = 0.0;
+    };
+    const Slot* slot(int32_t id) const;
+    std::vector<Slot> slots_;  // indexed by id
+};
+
+}  // namespace host
