@@ -1,7 +1,7 @@
 // The artwork program of a deliverable: artgen OUT_DIR OUT_CPP.
 //
 // Runs the deliverable's drawModuleArtwork(), writes each resource into OUT_DIR
-// as a file for inspection, and writes OUT_CPP, a source that embeds every
+// as a file to look at, and writes OUT_CPP, a source that embeds every
 // resource and exports them as the module's ResourceDirectory.
 #include <unistd.h>
 

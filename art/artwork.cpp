@@ -225,7 +225,8 @@ void Artwork::wave(uint32_t number, WaveFormat format, std::vector<uint8_t> data
     if (format.samplesPerSecond == 0) throw std::runtime_error(name + ": sample rate is 0");
     // "WAVE" + fmt chunk (8 + 16) + data chunk header (8) + data + pad.
     const uint64_t riffLength = 4 + 24 + 8 + uint64_t{data.size()} + (data.size() & 1);
-    if (riffLength > std::numeric_limits<uint32_t>::max()) throw std::runtime_error(name + ": too large for a RIFF file");
+    if (riffLength > std::numeric_limits<uint32_t>::max())
+        throw std::runtime_error(name + ": too large for a RIFF file");
 
     const uint16_t blockAlign = static_cast<uint16_t>(format.channels * (format.bitsPerSample / 8));
     std::vector<uint8_t> out;

@@ -12,8 +12,7 @@ constexpr double kMarkRed = 0.94, kMarkGreen = 0.93, kMarkBlue = 0.89;
 // Needle paint: cream, darker at the edges so the needle reads as slightly rounded.
 constexpr double kNeedleRed = 0.98, kNeedleGreen = 0.96, kNeedleBlue = 0.89;
 constexpr double kNeedleEdge = 0.84;  // fraction of the needle colour at its edges
-constexpr double kOutline = 0.05;
-constexpr double kOutlineWidth = 1.0;  // pixels outside the needle's edge
+constexpr double kOutlineGrey = 0.05;
 
 // Light comes from the top left in all artwork, so the shading agrees.
 constexpr double kLightDegrees = 225.0;
@@ -234,8 +233,8 @@ void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tai
     // outline lies wholly outside the needle's edges: a needle whose edges fall
     // on pixel boundaries stays crisp, with no half-dark rows inside it.
     outline();
-    setGrey(cr, kOutline);
-    cairo_set_line_width(cr, 2 * kOutlineWidth);
+    setGrey(cr, kOutlineGrey);
+    cairo_set_line_width(cr, 2 * kNeedleOutline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);  // a mitre would spike at the tip
     cairo_stroke(cr);
 
@@ -252,8 +251,8 @@ void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tai
     cairo_fill(cr);
 
     if (hubRadius > 0) {
-        circlePath(cr, 0, 0, hubRadius + kOutlineWidth);
-        setGrey(cr, kOutline);
+        circlePath(cr, 0, 0, hubRadius + kNeedleOutline);
+        setGrey(cr, kOutlineGrey);
         cairo_fill(cr);
         circlePath(cr, 0, 0, hubRadius);
         cairo_set_source_rgb(cr, kNeedleRed * 0.93, kNeedleGreen * 0.93, kNeedleBlue * 0.93);
@@ -301,8 +300,8 @@ void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees)
     cairo_rectangle(cr, -half, -slot / 2, 2 * half, slot);
     setGrey(cr, 0.07);
     cairo_fill(cr);
-    const double wallDegrees = slotDegrees + 90;  // the wall on the +y side faces -y, turned by the slot
-    setGrey(cr, 0.15 + 0.5 * facingLight(wallDegrees + 180));
+    // The wall on the slot's +y side faces back across the slot, towards -y.
+    setGrey(cr, 0.15 + 0.5 * facingLight(slotDegrees + 270));
     cairo_set_line_width(cr, 0.7);
     cairo_move_to(cr, -half * 0.92, slot / 2 - 0.35);
     cairo_line_to(cr, half * 0.92, slot / 2 - 0.35);
@@ -329,9 +328,9 @@ void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges) {
     setGrey(cr, 0.04);
     cairo_fill(cr);
     const double step = 2 * pi / ridges;
+    auto rim = [&](double r, double angle) { cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle)); };
     for (int k = 0; k < ridges; ++k) {
         const double a = step * k;
-        auto rim = [&](double r, double angle) { cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle)); };
         cairo_move_to(cr, cx, cy);
         rim(valley, a + step * 0.1);
         rim(radius, a + step * 0.3);

@@ -6,8 +6,9 @@
 // A host pivot at pixel (x, y) is the centre of that pixel, (x + 0.5, y + 0.5):
 // pass that, see pixelCentre().
 //
-// Everything painted here is opaque and no darker than kNearBlack, so it never
-// turns into the host's transparent black.
+// Paint is opaque and no darker than kNearBlack, so it never turns into the
+// host's transparent black; the only translucent paint is shadow, laid over
+// opaque paint (the face's rim, the ground under the knob).
 #pragma once
 
 #include <cairo.h>
@@ -16,6 +17,8 @@ namespace art::dial {
 
 // The darkest grey that opaque paint uses (1/255).
 inline constexpr double kNearBlack = 1.0 / 255.0;
+// How far a needle's dark outline reaches beyond its shape, in pixels.
+inline constexpr double kNeedleOutline = 1.0;
 
 struct Point {
     double x, y;
@@ -57,7 +60,7 @@ void text(cairo_t* cr, const char* s, double x, double y, double size);
 void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, double degrees, double size);
 
 // A needle pointing right (+x) from (pivotX, pivotY): cream with a dark
-// outline, widths taken across the needle. It runs from the rounded tail end
+// outline kNeedleOutline wide round it, widths taken across the needle. It runs from the rounded tail end
 // at -tail (rootWidth wide) to the pivot (rootWidth), widens or narrows to
 // shoulderWidth at length - tipLength, then closes in a point at length. A hub
 // of hubRadius (0 for none) with a dark cap covers the pivot.

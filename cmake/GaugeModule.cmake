@@ -26,7 +26,8 @@ function(add_gauge_module name)
   add_custom_command(
     OUTPUT ${resources_cpp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${art_dir}
-    COMMAND ${name}.artgen ${art_dir} ${resources_cpp}
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp
+            $<TARGET_FILE:${name}.artgen> ${art_dir} ${resources_cpp}
     DEPENDS ${name}.artgen
     COMMENT "Drawing and embedding the resources of ${name}"
     VERBATIM)

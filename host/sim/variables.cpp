@@ -1,5 +1,7 @@
 #include "host/sim/variables.h"
 
+#include "host/sim/tables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,41 +9,39 @@ namespace host {
 
 namespace {
 
-using T = VarType;
-
-// Every host variable the gauges read. Keep it ordered by id.
-const std::vector<VariableInfo> kVariables = {
-    {3, "clock_hours", "hours", T::Number, 12.0},
-    {4, "clock_minutes", "minutes", T::Number, 0.0},
-    {5, "clock_seconds", "seconds", T::Number, 0.0},
-    {74, "altitude", "feet", T::Number, 0.0},
-    {75, "pressure_setting_mb", "millibars", T::Number, 1013.25},
-    {76, "pressure_setting_inhg", "inches of mercury", T::Number, 29.92},
-    {335, "pressure_units", "0 inches of mercury, else millibars", T::Number, 0.0},
-    {604, "running_time", "seconds", T::Number, 0.0},
-};
+std::vector<VariableInfo> joinVariables() {
+    std::vector<VariableInfo> all;
+    for (auto part : {coreVariables, flightVariables, radioVariables, systemsVariables, jetVariables}) {
+        for (const VariableInfo& v : part()) all.push_back(v);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const VariableInfo& a, const VariableInfo& b) { return a.id < b.id; });
+    return all;
+}
 
 }  // namespace
 
-const std::vector<VariableInfo>& variableCatalogue() { return kVariables; }
+const std::vector<VariableInfo>& variableCatalogue() {
+    static const std::vector<VariableInfo> all = joinVariables();
+    return all;
+}
 
 const VariableInfo* findVariable(int32_t id) {
-    auto it = std::lower_bound(kVariables.begin(), kVariables.end(), id,
+    auto it = std::lower_bound(variableCatalogue().begin(), variableCatalogue().end(), id,
                                [](const VariableInfo& v, int32_t wanted) { return v.id < wanted; });
-    return it != kVariables.end() && it->id == id ? &*it : nullptr;
+    return it != variableCatalogue().end() && it->id == id ? &*it : nullptr;
 }
 
 const VariableInfo* findVariable(const std::string& name) {
-    for (const VariableInfo& v : kVariables) {
+    for (const VariableInfo& v : variableCatalogue()) {
         if (name == v.name) return &v;
     }
     return nullptr;
 }
 
 VariableTable::VariableTable() {
-    const int32_t maxId = kVariables.empty() ? 0 : kVariables.back().id;
+    const int32_t maxId = variableCatalogue().empty() ? 0 : variableCatalogue().back().id;
     slots_.resize(size_t(maxId) + 1);
-    for (const VariableInfo& v : kVariables) slots_[size_t(v.id)].info = &v;
+    for (const VariableInfo& v : variableCatalogue()) slots_[size_t(v.id)].info = &v;
     reset();
 }
 

@@ -1,9 +1,6 @@
-// Artwork of the three-pointer altimeter: the dial and its three needles.
-//
-// The host turns each needle about its pivot by the angle the gauge computes,
-// in degrees clockwise from +x: the long needle at altitude * 0.36 + 270, one
-// turn per 1,000 ft, so 0 ft points up. The dial's marks use the same angle for
-// the same value, which is what makes the needles read true.
+// Artwork of the three-pointer altimeter: the dial face and its three needles.
+// The constants below tie the dial's marks to the angles at which the host
+// turns the needles, so that each needle points at the mark of its value.
 #include "art/artwork.h"
 #include "art/dial.h"
 
@@ -23,18 +20,29 @@ constexpr int kFaceWidth = 308, kFaceHeight = 306;
 constexpr int kPivotPixelX = 153, kPivotPixelY = 153;
 constexpr double kCentreX = pixelCentre(kPivotPixelX), kCentreY = pixelCentre(kPivotPixelY);
 
-// Value to angle, as the host turns the needles: 0 is up, 36 degrees per digit.
+// Value to angle, as the host turns the needles about the pivot: the long
+// needle at feet * 0.36 + 270, the middle one at thousands * 36 + 270, the
+// short one at ten-thousands * 36 + 270. So all three read one ring of digits,
+// 0 straight up and each digit 36 degrees further clockwise.
 constexpr double kZeroDegrees = 270.0;
+constexpr double kLongNeedleDegreesPerFoot = 0.36;
+constexpr double longNeedleDegrees(double feet) { return feet * kLongNeedleDegreesPerFoot + kZeroDegrees; }
+
 constexpr int kDigits = 10;
-constexpr double kDegreesPerDigit = 360.0 / kDigits;
+constexpr double kFeetPerDigit = 100;  // of the long needle
+constexpr double digitDegrees(int digit) { return longNeedleDegrees(kFeetPerDigit * digit); }
 constexpr int kMarksPerDigit = 5;  // a mark every 20 ft of the long needle
 constexpr int kMarks = kDigits * kMarksPerDigit;
-// The long needle turns 0.36 degrees per foot: the digit marks are 100 ft apart.
-static_assert(kDegreesPerDigit == 100 * 0.36);
 
-constexpr double digitDegrees(int digit) { return kZeroDegrees + kDegreesPerDigit * digit; }
-// The "5" is straight down, where the long needle points at 500 ft (810 = 90 + 2 * 360).
-static_assert(digitDegrees(5) - 360.0 == 90.0);
+constexpr bool sameAngle(double a, double b) {
+    const double d = a - b;
+    return d < 1e-9 && d > -1e-9;
+}
+// The digits close the ring, 36 degrees apart, as the two slower needles count them.
+static_assert(sameAngle(digitDegrees(kDigits) - digitDegrees(0), 360.0));
+static_assert(sameAngle(digitDegrees(1) - digitDegrees(0), 360.0 / kDigits));
+// At 1,500 ft the long needle is at 810 degrees, straight down, on the "5".
+static_assert(sameAngle(longNeedleDegrees(1500), 810.0) && sameAngle(digitDegrees(5) + 360.0, 810.0));
 
 // Radii of the dial, from the outside in.
 constexpr double kBezelOuterRadius = 151.0;
@@ -81,6 +89,16 @@ static_assert((kCentreX - kKnobX) * (kCentreX - kKnobX) + (kKnobY - kCentreY) * 
               (kMarkOuterRadius + kKnobRadius) * (kMarkOuterRadius + kKnobRadius));
 // The long needle's tip reaches the inner ends of the minor marks, so it reads to 20 ft.
 static_assert(kHundredsNeedle.length < kMarkOuterRadius && kHundredsNeedle.length > kMinorMarkInnerRadius - 2);
+
+// Each needle, with its outline, lies inside its bitmap around the pivot pixel.
+constexpr bool fitsBitmap(const NeedleArt& n) {
+    const double px = pixelCentre(n.pivotX), py = pixelCentre(n.pivotY), o = art::dial::kNeedleOutline;
+    const double halfWidth = (n.rootWidth > n.shoulderWidth ? n.rootWidth : n.shoulderWidth) / 2;
+    const double halfHeight = (halfWidth > n.hubRadius ? halfWidth : n.hubRadius) + o;
+    const double back = (n.tail > n.hubRadius ? n.tail : n.hubRadius) + o;
+    return px + n.length + o <= n.width && px - back >= 0 && py - halfHeight >= 0 && py + halfHeight <= n.height;
+}
+static_assert(fitsBitmap(kHundredsNeedle) && fitsBitmap(kThousandsNeedle) && fitsBitmap(kTenThousandsNeedle));
 
 void drawPressureWindow(cairo_t* cr) {
     // A bevelled frame round the window: shaded above and left, lit below and right.
