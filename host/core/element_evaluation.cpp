@@ -276,10 +276,20 @@ double travel(double value, double minimum, double maximum, int stripSize, int w
     return fraction * double(std::max(stripSize - windowSize, 0));
 }
 
-// The highlight range drawn: a callback's range, or the entry of the highlight
-// table for the host's current selection. (0, 0), which every definition
-// stores, means none.
-void highlight(const StringElement& text, DisplayItem& item) {
+// The highlight range drawn: the entry of the element's highlight table for
+// the host's current selection code, else the range a callback set. (0, 0),
+// which every definition stores, and (-1, -1) mean none.
+void highlight(const StringElement& text, uint32_t selection, DisplayItem& item) {
+    if (text.highlightTable && selection != 0) {
+        for (int i = 0; i < 64 && text.highlightTable[i].selectionCode != 0; ++i) {
+            const HighlightEntry& entry = text.highlightTable[i];
+            if (entry.selectionCode == selection) {
+                item.highlightFirst = int(entry.firstChar);
+                item.highlightLast = int(entry.lastChar);
+                return;
+            }
+        }
+    }
     const bool set = text.highlightFirst >= 0 && text.highlightLast >= text.highlightFirst &&
                      !(text.highlightFirst == 0 && text.highlightLast == 0);
     if (set) {
@@ -290,7 +300,7 @@ void highlight(const StringElement& text, DisplayItem& item) {
 
 }  // namespace
 
-void buildDisplayList(GaugeInstance& gauge) {
+void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
     DisplayList& list = gauge.display;
     list.gauge = gauge.name();
     list.width = gauge.width;
@@ -329,7 +339,7 @@ void buildDisplayList(GaugeInstance& gauge) {
                 item.fontFace = std::string(text.fontFace, strnlen(text.fontFace, sizeof text.fontFace));
                 item.fontWeight = text.fontWeight;
                 item.drawTextFlags = text.drawTextFlags;
-                highlight(text, item);
+                highlight(text, selection, item);
                 break;
             }
             case Slider: {

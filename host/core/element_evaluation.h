@@ -27,6 +27,8 @@ void readSource(HostVar& var, const Simulation& sim);
 
 void resetElements(GaugeInstance& gauge);
 void updateGaugeElements(GaugeInstance& gauge, Simulation& sim);
-void buildDisplayList(GaugeInstance& gauge);
+// `selection` is the host's current selection code for highlight tables
+// (0: none).
+void buildDisplayList(GaugeInstance& gauge, uint32_t selection);
 
 }  // namespace host

@@ -185,7 +185,7 @@ void Host::generateElements(ElementHeader*, uint32_t) {}
 
 void Host::drawElements(ElementHeader* root) {
     if (GaugeInstance* gauge = gaugeOf(root)) {
-        buildDisplayList(*gauge);
+        buildDisplayList(*gauge, simulation_.selection());
         ++gauge->drawCount;
     }
 }

@@ -34,6 +34,11 @@ public:
     bool failureActive(uint32_t key) const { return failures_.count(key) != 0; }
     bool anyFailure() const { return !failures_.empty(); }
 
+    // The host selection code that picks an entry of a string element's
+    // highlight table (the digit group being tuned); 0 selects none.
+    uint32_t selection() const { return selection_; }
+    void setSelection(uint32_t code) { selection_ = code; }
+
     Log& log() { return log_; }
 
 private:
@@ -45,6 +50,7 @@ private:
     std::set<uint32_t> failures_;
     double time_ = 0.0;
     double timeOfDayAtStart_ = 12.0 * 3600.0;
+    uint32_t selection_ = 0;
 };
 
 }  // namespace host

@@ -65,6 +65,15 @@ TEST_F(Kinds, NeedleTableEndsAndTurningWithoutLimit) {
     }
 }
 
+TEST_F(Kinds, HighlightTableEntryForTheSelectionWinsOverTheCallbacksRange) {
+    for (auto [selection, first, last] : {std::tuple{5u, 0, 1}, {0u, 1, 2}, {9u, 1, 2}}) {
+        host.simulation().setSelection(selection);
+        frame();
+        EXPECT_EQ(item(Text).highlightFirst, first) << selection;
+        EXPECT_EQ(item(Text).highlightLast, last) << selection;
+    }
+}
+
 TEST_F(Kinds, TextIsCutAtItsMaximumCharacters) {
     vars().set(var::altitude, 1234567);
     frame();
