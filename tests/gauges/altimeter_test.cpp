@@ -75,8 +75,7 @@ TEST_F(Altimeter, EntryPointKeepsTheHandleForEveryReasonAndSucceeds) {
     for (uint32_t reason : {0u, 1u, 2u, 3u, 77u}) {
         EXPECT_EQ(entry(module->instance(), reason, nullptr), 1) << reason;
     }
-    // Detach as the last call: the handle is still kept, and the host's
-    // picture look-ups keep working.
+    // After a detach the module still works: a new install finds its pictures.
     EXPECT_EQ(entry(module->instance(), 0, nullptr), 1);
     host.kill(gauge);
     gauge = host.install(*module, kName);
