@@ -26,7 +26,7 @@ bool parseWave(const void* resource, uint32_t size, ParsedWave& out) {
         const uint64_t contentStart = at + 8;
         const uint64_t available = end - contentStart;
         if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveFormat) {
-            if (length < 14 || length > available) return false;
+            if (length < 14 || length > available) break;  // fails, with nothing half-found left in out
             out.format = chunk + 8;
             out.formatLength = uint32_t(length);
             haveFormat = true;

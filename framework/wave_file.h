@@ -31,6 +31,8 @@ struct ParsedWave {
 // RIFF length gives; the first "fmt " (at least 14 bytes) and the first "data"
 // count, all others are skipped, each step rounded up to an even length.
 // The walk never reads outside the `size` bytes it was given: a RIFF length
-// or chunk length that runs past them is cut to what is there. Fails when
-// either chunk is missing or the format chunk is shorter than 14 bytes.
+// or a "data" length that runs past them is cut to what is there, and the
+// walk ends at a skipped chunk that does. Fails when either chunk is missing,
+// or the format chunk is shorter than 14 bytes or runs past the end; `out` is
+// then empty.
 bool parseWave(const void* resource, uint32_t size, ParsedWave& out);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds, and runs the main job: the altimeter plug-in loaded by the
-# host core headless, swept through altitudes and pressure settings, printing
-# what every element shows.
+# Sets up, builds, and runs the main job: the airliner panel (panels/airliner.cfg)
+# rendered headless through the default scenario (scenarios/default.scn), a
+# short flight. The pictures go to build/render/: one per snapshot of the
+# scenario and the last frame as build/render/airliner.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build/bin/panelhost sweep build/gauges/TALMIR-ZUNDA-Altimeter-2k2-v1s.gau
+build/bin/panelhost render panels/airliner.cfg --scenario scenarios/default.scn --out build/render

@@ -47,6 +47,9 @@ struct DisplayItem {
     uint32_t fontWeight = 400;
     uint32_t drawTextFlags = 0;
     int highlightFirst = -1, highlightLast = -1;   // characters drawn in the highlight colour
+
+    // Field by field; the renderer redraws a placement only when its items differ.
+    bool operator==(const DisplayItem&) const = default;
 };
 
 struct DisplayList {

@@ -84,9 +84,13 @@ GaugeInstance* Host::install(Module& module, const std::string& gaugeName) {
         return nullptr;
     }
     header->hostInstance = &gauge;
-    header->query();
-    header->install(module.instance());
-    header->initialize();
+    drive(gauge, Step::Query, [&] { header->query(); });
+    drive(gauge, Step::Install, [&] { header->install(module.instance()); });
+    if (gauge.version() == HeaderVersion700 && header->mouseAreas) {
+        installAreas(gauge, header->mouseAreas, gauge.width, gauge.height);
+        if (gauge.areas) gauge.areasRegistered = true;
+    }
+    drive(gauge, Step::Initialize, [&] { header->initialize(); });
     return &gauge;
 }
 
@@ -94,14 +98,21 @@ void Host::kill(GaugeInstance* gauge) {
     auto it = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == gauge; });
     if (it == gauges_.end()) return;
     input_.forget(*gauge);
-    gauge->header().kill();
+    if (gauge->version() == HeaderVersion700) forgetAreas(*gauge);
+    drive(*gauge, Step::Kill, [&] { gauge->header().kill(); });
     gauge->header().hostInstance = nullptr;
     gauges_.erase(it);
 }
 
-void Host::update(GaugeInstance& gauge) { gauge.header().update(); }
-void Host::generate(GaugeInstance& gauge, uint32_t phase) { gauge.header().generate(phase); }
-void Host::draw(GaugeInstance& gauge) { gauge.header().draw(); }
+void Host::update(GaugeInstance& gauge) {
+    drive(gauge, Step::Update, [&] { gauge.header().update(); });
+}
+void Host::generate(GaugeInstance& gauge, uint32_t phase) {
+    drive(gauge, Step::Generate, [&] { gauge.header().generate(phase); });
+}
+void Host::draw(GaugeInstance& gauge) {
+    drive(gauge, Step::Draw, [&] { gauge.header().draw(); });
+}
 
 void Host::frame() {
     input_.tick(simulation_.time());
@@ -117,6 +128,42 @@ void Host::step(double seconds) {
     frame();
 }
 
+template <class Routine>
+void Host::drive(GaugeInstance& gauge, Step step, Routine routine) {
+    if (gauge.version() != HeaderVersion700) {
+        routine();
+        return;
+    }
+    GaugeInstance* const outerGauge = driving_;
+    const bool outerDone = drivenStepDone_;
+    driving_ = &gauge;
+    drivenStepDone_ = false;
+    routine();
+    const bool done = drivenStepDone_;
+    driving_ = outerGauge;
+    drivenStepDone_ = outerDone;
+    if (!done) performStep(gauge, step);
+}
+
+void Host::performStep(GaugeInstance& gauge, Step step) {
+    switch (step) {
+        case Step::Query: queryGauge(gauge); break;
+        case Step::Install: installGauge(gauge, gauge.module().instance()); break;
+        case Step::Initialize: initializeGauge(gauge); break;
+        case Step::Update: updateGauge(gauge); break;
+        case Step::Generate: break;  // the host has nothing to generate
+        case Step::Draw: drawGauge(gauge); break;
+        case Step::Kill: killGauge(gauge); break;
+    }
+}
+
+GaugeInstance* Host::target(GaugeInstance* named) {
+    if (!driving_) return named;
+    if (named != driving_) return nullptr;
+    drivenStepDone_ = true;
+    return named;
+}
+
 GaugeInstance* Host::gaugeOf(const GaugeHeader* header) {
     if (!header) return nullptr;
     for (const auto& gauge : gauges_) {
@@ -127,74 +174,94 @@ GaugeInstance* Host::gaugeOf(const GaugeHeader* header) {
 
 GaugeInstance* Host::gaugeOf(const ElementHeader* element) {
     if (!element) return nullptr;
-    // Normally the element's own gauge; version-700 routines may hand over the
-    // module's first gauge for any of its gauges.
+    // The gauge the element names as its owner. A version-700 routine names
+    // the module's first gauge for any of its gauges; target() sorts that out.
     return gaugeOf(element->gauge);
+}
+
+// --- the steps, as the services and the version-700 driving perform them --
+
+void Host::queryGauge(GaugeInstance& gauge) { gauge.queried = true; }
+
+void Host::installGauge(GaugeInstance& gauge, InstanceHandle resources) {
+    installPictures(gauge, resources, log_);
+    gauge.installed = true;
+}
+
+void Host::initializeGauge(GaugeInstance& gauge) { resetElements(gauge); }
+
+void Host::updateGauge(GaugeInstance& gauge) { updateGaugeElements(gauge, simulation_); }
+
+void Host::drawGauge(GaugeInstance& gauge) {
+    buildDisplayList(gauge, simulation_.selection());
+    ++gauge.drawCount;
+}
+
+void Host::killGauge(GaugeInstance& gauge) {
+    releasePictures(gauge);
+    gauge.installed = false;
+}
+
+void Host::installAreas(GaugeInstance& gauge, MouseArea* areas, int32_t width, int32_t height) {
+    std::string why;
+    if (!checkMouseAreas(areas, TreeLimits{}, why)) {
+        log_.error(gauge.module().path() + ": gauge \"" + gauge.name() + "\": mouse areas: " + why);
+        gauge.areas = nullptr;
+        return;
+    }
+    gauge.areas = areas;
+    if (width > 0 && height > 0) {
+        gauge.width = width;
+        gauge.height = height;
+    }
+}
+
+void Host::forgetAreas(GaugeInstance& gauge) {
+    gauge.areasRegistered = false;
+    input_.forget(gauge);
 }
 
 // --- services -------------------------------------------------------------
 
 void Host::queryElements(ElementHeader* root) {
-    if (GaugeInstance* gauge = gaugeOf(root)) gauge->queried = true;
+    if (GaugeInstance* gauge = target(gaugeOf(root))) queryGauge(*gauge);
 }
 
 void Host::installElements(ElementHeader* root, InstanceHandle resources) {
-    GaugeInstance* gauge = gaugeOf(root);
-    if (!gauge) return;
-    installPictures(*gauge, resources, log_);
-    gauge->installed = true;
+    if (GaugeInstance* gauge = target(gaugeOf(root))) installGauge(*gauge, resources);
 }
 
 void Host::installMouseAreas(MouseArea* areas, GaugeHeader* header, int32_t width, int32_t height) {
-    GaugeInstance* gauge = gaugeOf(header);
-    if (!gauge) return;
-    std::string why;
-    if (!checkMouseAreas(areas, TreeLimits{}, why)) {
-        log_.error(gauge->module().path() + ": gauge \"" + gauge->name() + "\": mouse areas: " + why);
-        gauge->areas = nullptr;
-        return;
-    }
-    gauge->areas = areas;
-    if (width > 0 && height > 0) {
-        gauge->width = width;
-        gauge->height = height;
-    }
+    if (GaugeInstance* gauge = target(gaugeOf(header))) installAreas(*gauge, areas, width, height);
 }
 
 void Host::registerMouseAreas(MouseArea* areas, GaugeHeader* header) {
-    GaugeInstance* gauge = gaugeOf(header);
+    GaugeInstance* gauge = target(gaugeOf(header));
     if (gauge && gauge->areas && gauge->areas == areas) gauge->areasRegistered = true;
 }
 
 void Host::unregisterMouseAreas(MouseArea* areas, GaugeHeader* header) {
-    GaugeInstance* gauge = gaugeOf(header);
+    GaugeInstance* gauge = target(gaugeOf(header));
     if (!gauge || gauge->areas != areas) return;
-    gauge->areasRegistered = false;
-    input_.forget(*gauge);
+    forgetAreas(*gauge);
 }
 
 void Host::initializeElements(ElementHeader* root) {
-    if (GaugeInstance* gauge = gaugeOf(root)) resetElements(*gauge);
+    if (GaugeInstance* gauge = target(gaugeOf(root))) initializeGauge(*gauge);
 }
 
 void Host::updateElements(ElementHeader* root) {
-    if (GaugeInstance* gauge = gaugeOf(root)) updateGaugeElements(*gauge, simulation_);
+    if (GaugeInstance* gauge = target(gaugeOf(root))) updateGauge(*gauge);
 }
 
-void Host::generateElements(ElementHeader*, uint32_t) {}
+void Host::generateElements(ElementHeader* root, uint32_t) { target(gaugeOf(root)); }
 
 void Host::drawElements(ElementHeader* root) {
-    if (GaugeInstance* gauge = gaugeOf(root)) {
-        buildDisplayList(*gauge, simulation_.selection());
-        ++gauge->drawCount;
-    }
+    if (GaugeInstance* gauge = target(gaugeOf(root))) drawGauge(*gauge);
 }
 
 void Host::killElements(ElementHeader* root) {
-    if (GaugeInstance* gauge = gaugeOf(root)) {
-        releasePictures(*gauge);
-        gauge->installed = false;
-    }
+    if (GaugeInstance* gauge = target(gaugeOf(root))) killGauge(*gauge);
 }
 
 void Host::sendKeyEvent(KeyEventId event, int32_t value) { simulation_.sendKeyEvent(event, value); }

@@ -21,6 +21,37 @@
 
 namespace host {
 
+// Version-700 modules.
+//
+// All gauges of a version-700 module share one set of life-cycle routines,
+// and each of those routines hands the host the module's first gauge (its
+// root element) whichever gauge it is called for; they make no mouse-area
+// calls, because the header carries the gauge's mouse-area list. The host
+// drives every installed version-700 gauge G like this:
+//
+// - It calls G's routines where it calls any gauge's: query, install and
+//   initialize when G is installed, update, generate and draw each frame,
+//   kill when G is killed. The module expects these calls; it may do its own
+//   work in them.
+// - While one of G's routines runs, a service call that names G acts on G as
+//   usual. A call that names another gauge is ignored: one gauge's routines
+//   never update, draw or release another gauge, whether that other gauge is
+//   installed or not. So the calls of gauge one's routines act on gauge one,
+//   and those of the other fifteen, which name gauge one too, are ignored.
+// - Each element step that the routine's own calls did not perform for G,
+//   the host performs itself from G's own header and root element: at
+//   install it installs G's pictures from the module's resources, at
+//   initialize it resets G's elements, each frame it updates G's elements and
+//   builds G's display list, at kill it releases G's pictures.
+// - G's click areas are the mouse-area list in G's header: the host installs
+//   them, with the size of G's background picture, and registers them right
+//   after G's install routine, and unregisters them right before G's kill
+//   routine.
+//
+// So every installed gauge has its own pictures, areas and display list, and
+// each step happens once per gauge. Service calls made outside a routine act
+// on the gauge they name.
+
 class Host {
 public:
     explicit Host(Log& log);
@@ -81,6 +112,30 @@ public:
     GaugeInstance* gaugeOf(const ElementHeader* element);
 
 private:
+    // The steps of a gauge's life cycle that a routine performs.
+    enum class Step { Query, Install, Initialize, Update, Generate, Draw, Kill };
+    // Calls a life-cycle routine of the gauge. For a version-700 gauge the
+    // host then performs the step itself if the routine's calls did not.
+    template <class Routine>
+    void drive(GaugeInstance& gauge, Step step, Routine routine);
+    void performStep(GaugeInstance& gauge, Step step);
+    // The gauge a service call that names `named` acts on: that gauge, or
+    // null while a version-700 routine runs for another gauge.
+    GaugeInstance* target(GaugeInstance* named);
+    void installAreas(GaugeInstance& gauge, MouseArea* areas, int32_t width, int32_t height);
+    void forgetAreas(GaugeInstance& gauge);
+    void queryGauge(GaugeInstance& gauge);
+    void installGauge(GaugeInstance& gauge, InstanceHandle resources);
+    void initializeGauge(GaugeInstance& gauge);
+    void updateGauge(GaugeInstance& gauge);
+    void drawGauge(GaugeInstance& gauge);
+    void killGauge(GaugeInstance& gauge);
+
+    // The version-700 gauge whose routine is running, and whether a service
+    // call of that routine has acted on it.
+    GaugeInstance* driving_ = nullptr;
+    bool drivenStepDone_ = false;
+
     Log& log_;
     Simulation simulation_;
     Input input_;

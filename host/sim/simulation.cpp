@@ -19,10 +19,26 @@ void Simulation::sendKeyEvent(uint32_t id, int32_t value) {
     log_.once(Severity::Warning, text);
 }
 
+namespace {
+
+const std::vector<SystemStep>& systems() {
+    static const std::vector<SystemStep> all = [] {
+        std::vector<SystemStep> joined;
+        for (auto part : {jetSystems}) {
+            for (SystemStep step : part()) joined.push_back(step);
+        }
+        return joined;
+    }();
+    return all;
+}
+
+}  // namespace
+
 void Simulation::advance(double seconds) {
     if (!(seconds > 0)) return;
     time_ += seconds;
     publishClock();
+    for (SystemStep step : systems()) step(*this, seconds);
 }
 
 void Simulation::setTimeOfDay(double secondsOfDay) {
@@ -30,9 +46,19 @@ void Simulation::setTimeOfDay(double secondsOfDay) {
     publishClock();
 }
 
-void Simulation::publishClock() {
+double Simulation::timeOfDay() const {
     double day = std::fmod(timeOfDayAtStart_ + time_, 86400.0);
     if (day < 0) day += 86400.0;
+    return day;
+}
+
+void Simulation::shiftTimeOfDay(double seconds) {
+    timeOfDayAtStart_ = std::fmod(timeOfDayAtStart_ + seconds, 86400.0);
+    publishClock();
+}
+
+void Simulation::publishClock() {
+    const double day = timeOfDay();
     const double hours = std::floor(day / 3600.0);
     const double minutes = std::floor((day - hours * 3600.0) / 60.0);
     const double secs = std::floor(day - hours * 3600.0 - minutes * 60.0);

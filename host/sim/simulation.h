@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "host/sim/variables.h"
 
 namespace host {
+
+class Simulation;
+
+// A system that moves by itself as simulated time passes, such as the
+// landing gear travelling between its stops. advance() runs each one after
+// the clock, with the seconds that passed.
+using SystemStep = void (*)(Simulation& sim, double seconds);
+std::vector<SystemStep> jetSystems();   // key_events_jet.cpp
 
 class Simulation {
 public:
@@ -29,6 +38,11 @@ public:
     double time() const { return time_; }
     void advance(double seconds);
     void setTimeOfDay(double secondsOfDay);
+    // Seconds since midnight on the clock now, 0 up to 86400.
+    double timeOfDay() const;
+    // Moves the clock by `seconds` (negative: back), wrapping at midnight;
+    // simulated time itself runs on untouched.
+    void shiftTimeOfDay(double seconds);
 
     void setFailure(uint32_t key, bool active);
     bool failureActive(uint32_t key) const { return failures_.count(key) != 0; }
@@ -41,6 +55,10 @@ public:
 
     Log& log() { return log_; }
 
+    // What a system keeps between steps (the gear's direction of travel),
+    // under a key of its own: the key event that works it. 0 until set.
+    double& systemState(uint32_t key) { return systemState_[key]; }
+
 private:
     void publishClock();
 
@@ -51,6 +69,7 @@ private:
     double time_ = 0.0;
     double timeOfDayAtStart_ = 12.0 * 3600.0;
     uint32_t selection_ = 0;
+    std::map<uint32_t, double> systemState_;
 };
 
 }  // namespace host

@@ -1,0 +1,375 @@
+// panelhost render: runs a panel headless on the frame clock, plays a
+// scenario, and writes the scenario's snapshots and the last frame as PNG.
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/app/commands.h"
+#include "host/core/host.h"
+#include "host/panel/panel.h"
+#include "host/panel/panel_stage.h"
+#include "host/panel/plugin_search.h"
+#include "host/render/panel_canvas.h"
+#include "host/render/renderer.h"
+#include "host/sim/clock.h"
+#include "host/sim/scenario.h"
+#include "platform/sound_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kHighestScale = 16.0;
+constexpr int kLargestCanvas = 16384;            // device pixels a side
+constexpr uint64_t kMostFrames = 1000000000;     // about 1.6 years at 18 per second
+constexpr uint64_t kProgressFrom = 2000;         // frames; shorter runs show no progress bar
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
+                 "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
+                 "                        [--sound-out FILE.wav]\n"
+                 "\n"
+                 "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
+                 "scenario takes, and the last frame as DIR/<panel name>.png.\n"
+                 "\n"
+                 "  --scenario FILE  plays a scenario (docs/scenarios.md); the run lasts until its\n"
+                 "                   last action is over, unless --seconds or --frames say otherwise\n"
+                 "  --seconds T      runs T seconds of simulated time (default: the scenario's\n"
+                 "                   length, or 1 second without one)\n"
+                 "  --frames N       runs N frames\n"
+                 "  --out DIR        where the pictures go (default: the current folder; made if missing)\n"
+                 "  --scale F        device pixels per design unit of the panel (default 1, at most 16)\n"
+                 "  --night          starts at night (the scenario's day and night lines switch it)\n"
+                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
+                 "                   may be given more than once (default: %s)\n"
+                 "  --rate N         frames per simulated second (default 18, from 1 to 1000)\n"
+                 "  --sound-out FILE.wav\n"
+                 "                   mixes every sound the gauges play, at its simulated time, into\n"
+                 "                   FILE.wav (16-bit stereo, 44100 Hz, as long as the run)\n"
+                 "\n"
+                 "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
+                 "so a run gives the same pictures every time. Panel files: docs/panel-files.md.\n",
+                 host::builtGaugeFolder());
+}
+
+int badUsage(const std::string& message) {
+    std::fprintf(stderr, "panelhost render: %s; see panelhost render --help\n", message.c_str());
+    return 2;
+}
+
+struct Options {
+    std::string panel;
+    std::string scenario;
+    std::optional<double> seconds;
+    std::optional<uint64_t> frames;
+    std::string out = ".";
+    double scale = 1.0;
+    bool night = false;
+    std::vector<std::string> gauges;
+    double rate = host::FrameClock::kDefaultRate;
+    std::string soundOut;
+};
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+// Returns -1 when the options are good, else the exit status after a message.
+int parseOptions(int argc, char** argv, Options& o, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+            inlineValue = arg.substr(arg.find('=') + 1);
+            arg = arg.substr(0, arg.find('='));
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return 0;
+        } else if (arg == "--night") {
+            o.night = true;
+        } else if (arg == "--scenario" || arg == "--out" || arg == "--gauges" || arg == "--seconds" ||
+                   arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out") {
+            if (!value(v)) return badUsage(arg + " needs a value");
+            double n = 0;
+            if (arg == "--scenario") {
+                o.scenario = v;
+            } else if (arg == "--out") {
+                o.out = v;
+            } else if (arg == "--gauges") {
+                o.gauges.push_back(v);
+            } else if (arg == "--sound-out") {
+                o.soundOut = v;
+            } else if (!parseNumber(v, n)) {
+                return badUsage(arg + " takes a number, not \"" + v + "\"");
+            } else if (arg == "--seconds") {
+                if (!(n > 0) || n > host::kScenarioLongest) return badUsage("--seconds takes a time above 0 and at most 1000000");
+                o.seconds = n;
+            } else if (arg == "--frames") {
+                if (n < 1 || n != std::floor(n) || n > double(kMostFrames)) {
+                    return badUsage("--frames takes a whole number from 1 to 1000000000");
+                }
+                o.frames = uint64_t(n);
+            } else if (arg == "--scale") {
+                if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");
+                o.scale = n;
+            } else {
+                if (!host::FrameClock::validRate(n)) return badUsage("--rate takes frames per second from 1 to 1000");
+                o.rate = n;
+            }
+        } else if (arg.rfind("-", 0) == 0) {
+            return badUsage("unknown option \"" + arg + "\"");
+        } else if (o.panel.empty()) {
+            o.panel = arg;
+        } else {
+            return badUsage("one panel file at a time (found \"" + o.panel + "\" and \"" + arg + "\")");
+        }
+    }
+    if (o.panel.empty()) return badUsage("give the panel file to render, e.g. panels/airliner.cfg");
+    if (o.seconds && o.frames) return badUsage("give --seconds or --frames, not both");
+    if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
+    return -1;
+}
+
+// A progress bar on a terminal, cleared before any other line is written.
+class Progress {
+public:
+    Progress(uint64_t total, bool show) : total_(total), show_(show && total >= kProgressFrom) {}
+    void update(uint64_t done) {
+        if (!show_) return;
+        const int percent = int(done * 100 / total_);
+        if (percent == shown_) return;
+        shown_ = percent;
+        const int width = 40, filled = percent * width / 100;
+        std::fprintf(stderr, "\r[%s%s] %3d%% %llu/%llu frames", std::string(size_t(filled), '#').c_str(),
+                     std::string(size_t(width - filled), '.').c_str(), percent, (unsigned long long)done,
+                     (unsigned long long)total_);
+        std::fflush(stderr);
+        visible_ = true;
+    }
+    void clear() {
+        if (!visible_) return;
+        std::fprintf(stderr, "\r\033[K");
+        std::fflush(stderr);
+        visible_ = false;
+        shown_ = -1;
+    }
+
+private:
+    uint64_t total_;
+    bool show_;
+    int shown_ = -1;
+    bool visible_ = false;
+};
+
+// One canvas per shown window; a picture of the panel is the main window's
+// canvas with the other shown windows over it.
+class Pictures {
+public:
+    Pictures(host::Panel& panel, bool night) : panel_(panel) {
+        lighting_.night = night;
+        for (size_t w = 0; w < panel.windows().size(); ++w) {
+            const host::PanelWindow& window = panel.windows()[w];
+            if (!window.shown) continue;
+            auto canvas = std::make_unique<host::render::PanelCanvas>(int(std::lround(window.device.width)),
+                                                                      int(std::lround(window.device.height)));
+            canvas->setBackground(window.backgroundColour, window.background.get());
+            Layer layer{.window = w, .canvas = std::move(canvas)};
+            for (const host::PanelPlacement& p : panel.placements()) {
+                if (size_t(p.window) != w) continue;
+                layer.placements.push_back({p.gauge, p.device.x - window.device.x, p.device.y - window.device.y,
+                                            p.device.width, p.device.height});
+            }
+            layers_.push_back(std::move(layer));
+        }
+    }
+
+    void setNight(bool night) { lighting_.night = night; }
+
+    bool write(const std::string& path, std::string& error) {
+        for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
+        std::error_code ec;
+        const fs::path folder = fs::path(path).parent_path();
+        if (!folder.empty()) fs::create_directories(folder, ec);
+        if (layers_.size() == 1) return host::render::writePng(layers_[0].canvas->surface(), path, error);
+        host::render::PanelCanvas& main = *layers_[0].canvas;
+        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, main.width(), main.height());
+        cairo_t* cr = cairo_create(picture);
+        for (Layer& layer : layers_) {
+            const host::Rect& at = panel_.windows()[layer.window].device;
+            cairo_set_source_surface(cr, layer.canvas->surface(), std::round(at.x), std::round(at.y));
+            cairo_paint(cr);
+        }
+        cairo_destroy(cr);
+        const bool ok = host::render::writePng(picture, path, error);
+        cairo_surface_destroy(picture);
+        return ok;
+    }
+
+private:
+    struct Layer {
+        size_t window = 0;
+        std::unique_ptr<host::render::PanelCanvas> canvas;
+        std::vector<host::render::Placement> placements;
+    };
+    host::Panel& panel_;
+    host::render::Lighting lighting_;
+    std::vector<Layer> layers_;
+};
+
+std::string seconds(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", t);
+    return text;
+}
+
+}  // namespace
+
+int renderCommand(int argc, char** argv) {
+    Options o;
+    bool help = false;
+    if (int status = parseOptions(argc, argv, o, help); status >= 0) {
+        if (help) usage(stdout);
+        return status;
+    }
+
+    const bool terminal = isatty(fileno(stderr)) != 0;
+    Progress* progress = nullptr;
+    int errors = 0;
+    host::Log log([&](host::Severity severity, const std::string& message) {
+        if (progress) progress->clear();
+        if (severity == host::Severity::Error) ++errors;
+        const char* prefix = severity == host::Severity::Error     ? "error: "
+                             : severity == host::Severity::Warning ? "warning: "
+                                                                   : "";
+        std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    });
+
+    std::error_code ec;
+    fs::create_directories(o.out, ec);
+    if (!fs::is_directory(o.out, ec)) {
+        std::fprintf(stderr, "panelhost render: cannot make the output folder %s; give another with --out\n",
+                     o.out.c_str());
+        return 1;
+    }
+
+    host::Host host(log);
+    host::Panel panel(host);
+    if (!panel.load(o.panel, o.gauges)) return 1;
+    panel.layout(o.scale);
+    for (const host::PanelWindow& w : panel.windows()) {
+        if (w.shown && (w.device.width > kLargestCanvas || w.device.height > kLargestCanvas)) {
+            std::fprintf(stderr, "panelhost render: at --scale %g the window %s would be %.0f x %.0f pixels, more than %d a side; give a smaller --scale\n",
+                         o.scale, w.section.title.empty() ? w.section.ident.c_str() : w.section.title.c_str(),
+                         w.device.width, w.device.height, kLargestCanvas);
+            return 1;
+        }
+    }
+
+    Pictures pictures(panel, o.night);
+    std::vector<std::string> written;
+    bool writeFailed = false;
+    auto writePicture = [&](const std::string& path, double time) {
+        std::string why;
+        if (progress) progress->clear();
+        if (!pictures.write(path, why)) {
+            log.error(why);
+            writeFailed = true;
+            return;
+        }
+        written.push_back(path);
+        std::printf("wrote %s (%s s)\n", path.c_str(), seconds(time).c_str());
+    };
+
+    host::Scenario scenario;
+    host::PanelStage stage(panel);
+    host::FrameClock clock(host.simulation(), o.rate);
+    stage.onLighting = [&](bool night) { pictures.setNight(night); };
+    stage.onSnapshot = [&](const std::string& file) { writePicture((fs::path(o.out) / file).string(), clock.time()); };
+    if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+    host::ScenarioPlayer player(scenario, host.simulation(), stage, log);
+    player.bind();
+
+    const double length = o.seconds ? *o.seconds : !o.scenario.empty() ? scenario.end() : 1.0;
+    const uint64_t frames = o.frames ? *o.frames : clock.framesFor(length);
+    if (frames > kMostFrames) {
+        std::fprintf(stderr, "panelhost render: the run would take %llu frames; give a shorter --seconds\n",
+                     (unsigned long long)frames);
+        return 1;
+    }
+
+    // With --sound-out the sounds the gauges play are mixed in simulated time:
+    // the file's time 0 is the run's start, and before each frame's clicks
+    // the mix is brought up to the frame's time.
+    const double soundStart = clock.time();
+    if (!o.soundOut.empty()) {
+        char why[512];
+        if (soundCaptureBegin(o.soundOut.c_str(), SoundCaptureDefaultRate, why, sizeof why) != SoundOk) {
+            std::fprintf(stderr, "panelhost render: %s; give another file with --sound-out\n", why);
+            return 1;
+        }
+    }
+
+    Progress bar(frames, terminal);
+    progress = &bar;
+    const auto started = std::chrono::steady_clock::now();
+    for (uint64_t n = 0; n < frames; ++n) {
+        const double time = clock.next();
+        if (!o.soundOut.empty()) soundCaptureAdvanceTo(time - soundStart);
+        player.beforeFrame(time);
+        host.frame();
+        player.afterFrame(time);
+        bar.update(n + 1);
+    }
+    bar.clear();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!o.soundOut.empty()) {
+        char why[512];
+        if (soundCaptureEnd(why, sizeof why) == SoundOk) {
+            std::printf("wrote %s (%s s of sound)\n", o.soundOut.c_str(), seconds(clock.time() - soundStart).c_str());
+        } else {
+            log.error(why);
+        }
+    }
+
+    if (player.pending() > 0) {
+        std::fprintf(stderr,
+                     "note: the run stopped at %s s; the scenario goes on to %s s, and %zu of its lines were not "
+                     "reached\n",
+                     seconds(clock.time()).c_str(), seconds(scenario.end()).c_str(), player.pending());
+    }
+    writePicture((fs::path(o.out) / (fs::path(o.panel).stem().string() + ".png")).string(), clock.time());
+    progress = nullptr;
+
+    std::printf("%llu frames, %s simulated seconds (%g frames a simulated second), run at %.0f frames per second; "
+                "%zu picture%s in %s\n",
+                (unsigned long long)frames, seconds(clock.time()).c_str(), o.rate, wall > 0 ? frames / wall : 0.0,
+                written.size(), written.size() == 1 ? "" : "s", o.out.c_str());
+    if (errors > 0) {
+        std::fprintf(stderr, "panelhost render: %d error%s (see above)%s\n", errors, errors == 1 ? "" : "s",
+                     writeFailed ? "" : "; the pictures show the rest of the panel");
+        return 1;
+    }
+    return 0;
+}

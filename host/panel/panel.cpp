@@ -1,0 +1,309 @@
+#include "host/panel/panel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "host/panel/plugin_search.h"
+
+namespace host {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string windowName(int number) {
+    char text[24];
+    std::snprintf(text, sizeof text, "window%02d", number);
+    return text;
+}
+
+std::string gaugeKey(int number) {
+    char text[24];
+    std::snprintf(text, sizeof text, "gauge%02d", number);
+    return text;
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The top-left corner of a window of size (w, h) anchored on a canvas.
+void anchor(int position, double canvasW, double canvasH, double w, double h, double& x, double& y) {
+    const int column = position % 3, row = position / 3;
+    x = column == 0 ? 0 : column == 1 ? (canvasW - w) / 2 : canvasW - w;
+    y = row == 0 ? 0 : row == 1 ? (canvasH - h) / 2 : canvasH - h;
+}
+
+}  // namespace
+
+void Panel::error(int line, const std::string& message) {
+    ++errors_;
+    host_.log().error(path_ + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
+}
+
+bool Panel::load(const std::string& path, const std::vector<std::string>& gaugeFolders) {
+    path_ = path;
+    errors_ = 0;
+    windows_.clear();
+    placements_.clear();
+    held_ = -1;
+    PanelFile file;
+    int fileErrors = 0;
+    if (!readPanelFile(path, host_.log(), file, &fileErrors)) {
+        ++errors_;
+        return false;
+    }
+    errors_ += fileErrors;
+    if (file.windows.empty()) {
+        error(0, "no [WindowNN] section; there is nothing to show");
+        return false;
+    }
+
+    // Plug-ins are looked for next to the panel file first.
+    std::vector<std::string> folders;
+    const std::string panelFolder = std::filesystem::path(path).parent_path().string();
+    folders.push_back(panelFolder.empty() ? "." : panelFolder);
+    folders.insert(folders.end(), gaugeFolders.begin(), gaugeFolders.end());
+
+    for (PanelWindowSection& section : file.windows) {
+        windows_.push_back(PanelWindow{.section = std::move(section)});
+    }
+    for (size_t w = 0; w < windows_.size(); ++w) {
+        loadBackground(windows_[w]);
+        for (const PanelGaugeLine& line : windows_[w].section.gauges) place(int(w), line, folders);
+        sizeWindow(windows_[w]);
+    }
+
+    const auto main = std::find_if(windows_.begin(), windows_.end(), [](const PanelWindow& w) { return w.section.visible; });
+    if (main == windows_.end()) {
+        error(0, "every window has visible=0; there is nothing to show");
+        return false;
+    }
+    const int mainIndex = int(main - windows_.begin());
+    std::stable_sort(placements_.begin(), placements_.end(), [&](const PanelPlacement& a, const PanelPlacement& b) {
+        return (a.window == mainIndex ? -1 : a.window) < (b.window == mainIndex ? -1 : b.window);
+    });
+    layout(1.0);
+    return true;
+}
+
+void Panel::loadBackground(PanelWindow& window) {
+    const PanelWindowSection& s = window.section;
+    window.backgroundColour = s.backgroundColour
+                                  ? colourWord(uint8_t((*s.backgroundColour)[0]), uint8_t((*s.backgroundColour)[1]),
+                                               uint8_t((*s.backgroundColour)[2]))
+                                  : kDefaultBackground;
+    if (s.file.empty()) return;
+    const std::string picture = (std::filesystem::path(path_).parent_path() / s.file).string();
+    std::vector<uint8_t> bytes;
+    if (!readFile(picture, bytes)) {
+        error(s.fileLine, "file: cannot read the background picture " + picture + "; the window is drawn without it");
+        return;
+    }
+    auto image = std::make_unique<Image>();
+    std::string why;
+    if (!decodeBitmap(bytes.data(), bytes.size(), *image, why)) {
+        error(s.fileLine, "file: " + picture + " is not a picture panelhost reads (" + why +
+                              "); the window is drawn without it");
+        return;
+    }
+    window.background = std::move(image);
+}
+
+void Panel::place(int windowIndex, const PanelGaugeLine& line, const std::vector<std::string>& folders) {
+    const std::string key = gaugeKey(line.number);
+    const std::string plugin = findPlugin(line.module, folders);
+    if (plugin.empty()) {
+        std::string where;
+        for (const std::string& f : folders) where += (where.empty() ? "" : ", ") + f;
+        return error(line.line, key + ": no plug-in " + line.module + ".gau in " + where +
+                                    "; the gauge is skipped (add its folder with --gauges)");
+    }
+    Module* module = host_.load(plugin);
+    if (!module) return error(line.line, key + ": the plug-in " + plugin + " did not load (see above); the gauge is skipped");
+    if (module->gauges().empty()) return error(line.line, key + ": " + plugin + " holds no gauges; the gauge is skipped");
+    GaugeHeader* header = line.gauge.empty() ? module->gauges().front() : module->findGauge(line.gauge);
+    if (!header) {
+        return error(line.line, key + ": " + line.module + " has no gauge named \"" + line.gauge +
+                                    "\"; it has: " + module->gaugeNames() + "; the gauge is skipped");
+    }
+    GaugeInstance* gauge = host_.install(*module, header->name);
+    if (!gauge) {
+        return error(line.line, key + ": " + line.module + "!" + header->name +
+                                    " did not install (see above); the gauge is skipped");
+    }
+
+    PanelPlacement p{.window = windowIndex, .number = line.number, .line = line.line, .module = line.module,
+                     .gauge = gauge};
+    // The width defaults to the gauge's own width in millimetres, read as
+    // design units; the height keeps the background's aspect ratio.
+    const double width = line.width ? *line.width
+                         : header->defaultWidth > 0 ? double(header->defaultWidth)
+                                                    : double(std::max(gauge->width, 1));
+    const double aspect = gauge->width > 0 && gauge->height > 0 ? double(gauge->height) / gauge->width : 1.0;
+    p.design = Rect{line.x, line.y, width, line.height ? *line.height : width * aspect};
+    placements_.push_back(std::move(p));
+}
+
+void Panel::sizeWindow(PanelWindow& window) {
+    const PanelWindowSection& s = window.section;
+    if (s.widthMm) {
+        window.width = *s.widthMm;
+        if (s.heightMm) {
+            window.height = *s.heightMm;
+            return;
+        }
+        if (window.background) {
+            window.height = window.width * window.background->height() / window.background->width();
+            return;
+        }
+    } else if (window.background) {
+        window.width = window.background->width();
+        window.height = window.background->height();
+        return;
+    }
+    // As large as the window's gauges reach.
+    double right = 1, bottom = 1;
+    for (const PanelPlacement& p : placements_) {
+        if (&windows_[size_t(p.window)] != &window) continue;
+        right = std::max(right, p.design.x + p.design.width);
+        bottom = std::max(bottom, p.design.y + p.design.height);
+    }
+    if (!s.widthMm) {
+        window.width = right;
+        host_.log().warning(path_ + ":" + std::to_string(s.line) + ": [W" + windowName(s.number).substr(1) +
+                            "] has neither size_mm= nor a background picture; it is sized to hold its gauges");
+    }
+    window.height = bottom;
+}
+
+void Panel::layout(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    scale_ = scale;
+    const PanelWindow* main = nullptr;
+    for (PanelWindow& w : windows_) {
+        w.shown = w.section.visible;
+        w.device = Rect{};
+        if (!w.shown) continue;
+        const double width = w.width * scale, height = w.height * scale;
+        if (!main) {
+            main = &w;
+            w.device = Rect{0, 0, width, height};
+            canvasWidth_ = std::max(1, int(std::lround(width)));
+            canvasHeight_ = std::max(1, int(std::lround(height)));
+            continue;
+        }
+        double x = 0, y = 0;
+        if (w.section.windowPos) {
+            x = w.section.windowPos->first * canvasWidth_;
+            y = w.section.windowPos->second * canvasHeight_;
+        } else {
+            anchor(w.section.position.value_or(0), canvasWidth_, canvasHeight_, width, height, x, y);
+        }
+        w.device = Rect{x, y, width, height};
+    }
+    for (PanelPlacement& p : placements_) {
+        const PanelWindow& w = windows_[size_t(p.window)];
+        p.shown = w.shown;
+        p.device = Rect{w.device.x + p.design.x * scale, w.device.y + p.design.y * scale, p.design.width * scale,
+                        p.design.height * scale};
+    }
+}
+
+int Panel::findPlacement(const std::string& name, std::string& why) const {
+    std::vector<int> found;
+    const size_t bang = name.find('!');
+    const size_t slash = name.find('/');
+    const std::string lowered = lower(name);
+    for (size_t i = 0; i < placements_.size(); ++i) {
+        const PanelPlacement& p = placements_[i];
+        const std::string number = gaugeKey(p.number);
+        bool match = false;
+        if (bang != std::string::npos) {
+            match = lower(name.substr(0, bang)) == lower(p.module) && name.substr(bang + 1) == p.gauge->name();
+        } else if (slash != std::string::npos) {
+            match = lowered == windowName(windows_[size_t(p.window)].section.number) + "/" + number;
+        } else {
+            match = lowered == number || name == p.gauge->name();
+        }
+        if (match) found.push_back(int(i));
+    }
+    // The same gauge placed twice is one gauge: its first placement stands for it.
+    if (!found.empty() && std::all_of(found.begin(), found.end(), [&](int i) {
+            return placements_[size_t(i)].gauge == placements_[size_t(found[0])].gauge;
+        })) {
+        return found[0];
+    }
+    if (found.size() > 1) {
+        why = "\"" + name + "\" names more than one gauge on the panel:";
+        for (int i : found) {
+            const PanelPlacement& p = placements_[size_t(i)];
+            why += " " + windowName(windows_[size_t(p.window)].section.number) + "/" + gaugeKey(p.number) + " (" +
+                   p.name() + ")";
+        }
+        why += "; write module!gauge or windowNN/gaugeNN";
+        return -1;
+    }
+    why = "no gauge \"" + name + "\" on the panel; it has:";
+    if (placements_.empty()) why += " none";
+    for (const PanelPlacement& p : placements_) why += " " + gaugeKey(p.number) + " " + p.name() + ",";
+    if (why.back() == ',') why.pop_back();
+    return -1;
+}
+
+void Panel::canvasPoint(int placement, double faceX, double faceY, double& x, double& y) const {
+    const PanelPlacement& p = placements_.at(size_t(placement));
+    const double gw = std::max(p.gauge->width, 1), gh = std::max(p.gauge->height, 1);
+    x = p.device.x + (faceX + 0.5) * p.device.width / gw;
+    y = p.device.y + (faceY + 0.5) * p.device.height / gh;
+}
+
+void Panel::facePoint(const PanelPlacement& p, double x, double y, int& fx, int& fy) const {
+    // Far-off points (a drag that leaves the gauge) stay far off, within int range.
+    auto toPixel = [](double v) { return int(std::clamp(std::floor(v), -1e9, 1e9)); };
+    fx = toPixel((x - p.device.x) * p.gauge->width / p.device.width);
+    fy = toPixel((y - p.device.y) * p.gauge->height / p.device.height);
+}
+
+bool Panel::press(double x, double y, MouseButton button, double time) {
+    held_ = -1;
+    host_.input().release(time);
+    for (size_t i = placements_.size(); i-- > 0;) {
+        const PanelPlacement& p = placements_[i];
+        if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || !p.device.holds(x, y)) continue;
+        int fx = 0, fy = 0;
+        facePoint(p, x, y, fx, fy);
+        if (host_.input().press(*p.gauge, fx, fy, button, time)) {
+            if (host_.input().held()) held_ = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Panel::move(double x, double y, double time) {
+    if (held_ < 0 || !host_.input().held()) {
+        host_.input().tick(time);
+        return;
+    }
+    int fx = 0, fy = 0;
+    facePoint(placements_[size_t(held_)], x, y, fx, fy);
+    host_.input().move(fx, fy, time);
+}
+
+void Panel::release(double time) {
+    held_ = -1;
+    host_.input().release(time);
+}
+
+}  // namespace host

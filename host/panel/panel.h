@@ -1,0 +1,130 @@
+// A panel: a panel file loaded into a host. Each module it names is loaded
+// once and each gauge installed once, however often it is placed; every
+// placement draws that one gauge at its own rectangle and routes its own
+// clicks.
+//
+// Rectangles. A placement's rectangle is given in its window's design units:
+// the top-left corner from the gauge line, the width from the line or else
+// the gauge's default width in millimetres taken as design units, the height
+// from the line or else the width times the gauge background's aspect ratio.
+// A window's design size is its size_mm; a missing height follows the
+// background picture's aspect ratio; without size_mm the window is its
+// background picture's size in pixels, and without that too, as large as its
+// gauges reach.
+//
+// The canvas. Headless, the panel is drawn on one canvas: the main window
+// (the first visible window in number order) at its design size times the
+// scale, one design unit to `scale` device pixels. Other visible windows
+// are drawn over it in number order, each at its own design size times the
+// scale, its top-left corner at window_pos (a fraction of the canvas) or
+// else at the canvas point its position= anchor names (0 top left, 1 top
+// centre, 2 top right, 3 middle left, ... 8 bottom right; default 0).
+// window_size is for a front end with a screen and is not used here.
+//
+// Errors name the panel file and line; a bad gauge line, a module that is
+// not found or does not load, and a gauge the module does not have each skip
+// that one placement, and the rest of the panel runs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/bitmap.h"
+#include "host/core/host.h"
+#include "host/panel/panel_file.h"
+
+namespace host {
+
+struct Rect {
+    double x = 0, y = 0, width = 0, height = 0;
+    bool holds(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
+struct PanelWindow {
+    PanelWindowSection section;
+    double width = 0, height = 0;          // design units
+    std::unique_ptr<Image> background;     // the file= picture, when it was read
+    ColourWord backgroundColour = 0;       // background_color, or the default dark grey
+    Rect device;                           // on the canvas; empty while not shown
+    bool shown = false;
+};
+
+struct PanelPlacement {
+    int window = 0;            // index into Panel::windows()
+    int number = 0;            // NN of gaugeNN
+    int line = 0;
+    std::string module;        // as the panel file names it
+    GaugeInstance* gauge = nullptr;
+    Rect design;               // in the window's design units
+    Rect device;               // on the canvas, at the current scale
+    bool shown = false;        // its window is drawn
+
+    // "module!gauge".
+    std::string name() const { return module + "!" + gauge->name(); }
+};
+
+class Panel {
+public:
+    static constexpr ColourWord kDefaultBackground = colourWord(40, 40, 40);
+
+    explicit Panel(Host& host) : host_(host) {}
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    // Reads the panel file, loads the plug-ins it names and installs their
+    // gauges, then lays the panel out at scale 1. Returns false when there is
+    // nothing to show (the file cannot be read, has no window, or no window
+    // is visible); a bad gauge only loses that gauge. A second load forgets
+    // the first one's placements (its gauges stay installed in the host).
+    bool load(const std::string& path, const std::vector<std::string>& gaugeFolders);
+    // Errors logged by load, the file's own included.
+    int errors() const { return errors_; }
+
+    const std::string& path() const { return path_; }
+    Host& host() { return host_; }
+    const std::vector<PanelWindow>& windows() const { return windows_; }
+    // Placements in drawing order: window by window (the main window first,
+    // then the others in number order), each window's in gaugeNN order.
+    const std::vector<PanelPlacement>& placements() const { return placements_; }
+
+    // Computes every device rectangle for `scale` device pixels per design unit.
+    void layout(double scale);
+    double scale() const { return scale_; }
+    int canvasWidth() const { return canvasWidth_; }
+    int canvasHeight() const { return canvasHeight_; }
+
+    // The placement a scenario or user names: "module!gauge", the gauge name
+    // alone when one module has it, "gaugeNN" when one window has it, or
+    // "windowMM/gaugeNN". -1, and why in `why`, when none matches.
+    int findPlacement(const std::string& name, std::string& why) const;
+
+    // The canvas point at the centre of a placement's face pixel (x, y).
+    void canvasPoint(int placement, double faceX, double faceY, double& x, double& y) const;
+
+    // Mouse events at canvas points. A press goes to the topmost shown
+    // placement under the point whose click areas take it, mapped to that
+    // gauge's background pixels; moves while the button is held go to the
+    // same gauge, mapped the same way.
+    bool press(double x, double y, MouseButton button, double time);
+    void move(double x, double y, double time);
+    void release(double time);
+
+private:
+    void error(int line, const std::string& message);
+    void loadBackground(PanelWindow& window);
+    void place(int windowIndex, const PanelGaugeLine& line, const std::vector<std::string>& folders);
+    void sizeWindow(PanelWindow& window);
+    void facePoint(const PanelPlacement& p, double x, double y, int& fx, int& fy) const;
+
+    Host& host_;
+    std::string path_;
+    int errors_ = 0;
+    std::vector<PanelWindow> windows_;
+    std::vector<PanelPlacement> placements_;
+    double scale_ = 1;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    int held_ = -1;   // placement that took the held press
+};
+
+}  // namespace host

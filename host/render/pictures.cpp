@@ -1,0 +1,141 @@
+#include "host/render/pictures.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace host::render {
+
+namespace {
+
+constexpr size_t kMaxTints = 4;
+
+uint32_t channel(ColourWord colour, int shift) { return (colour >> shift) & 0xFFu; }
+
+// Each channel times the tint's channel / 255, rounded.
+uint32_t scaled(uint32_t value, uint32_t factor) { return (value * factor + 127) / 255; }
+
+bool usable(const Image* image) {
+    return image && image->width() > 0 && image->height() > 0 &&
+           image->pixels.size() >= size_t(image->width()) * size_t(image->height());
+}
+
+cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint) {
+    const int w = image.width(), h = image.height();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // ColourWord is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB.
+    const uint32_t tr = channel(tint.colour, 0), tg = channel(tint.colour, 8), tb = channel(tint.colour, 16);
+    const bool plain = tint.none();
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+        const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = from[x] & 0x00FFFFFFu;
+            if (keyBlack && p == 0) {
+                row[x] = 0;
+            } else if (plain) {
+                row[x] = 0xFF000000u | p;
+            } else {
+                const uint32_t r = scaled(channel(p, 16), tr), g = scaled(channel(p, 8), tg), b = scaled(channel(p, 0), tb);
+                row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+cairo_surface_t* makeShapeSurface(const Image& image) {
+    const int w = image.width(), h = image.height();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        unsigned char* row = data + size_t(y) * size_t(stride);
+        const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) row[x] = (from[x] & 0x00FFFFFFu) ? 0xFF : 0x00;
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+}  // namespace
+
+Rgb tinted(ColourWord colour, Tint tint) {
+    auto one = [&](int shift) { return double(scaled(channel(colour, shift), channel(tint.colour, shift))) / 255.0; };
+    return {one(0), one(8), one(16)};
+}
+
+PictureCache::~PictureCache() { clear(); }
+
+size_t PictureCache::KeyHash::operator()(const Key& key) const {
+    const size_t a = std::hash<const void*>()(key.image);
+    return a ^ (size_t(key.use) << 1) ^ (size_t(key.tint) * 0x9E3779B97F4A7C15ull);
+}
+
+void PictureCache::clear() {
+    for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
+    entries_.clear();
+    tints_.clear();
+}
+
+void PictureCache::forget(const Image* image) {
+    std::erase_if(entries_, [image](auto& pair) {
+        const bool drop = pair.first.image == image;
+        if (drop) cairo_surface_destroy(pair.second.surface);
+        return drop;
+    });
+}
+
+void PictureCache::noteTint(Tint tint) {
+    if (tint.none() || std::find(tints_.begin(), tints_.end(), tint.colour) != tints_.end()) return;
+    if (tints_.size() >= kMaxTints) {
+        std::erase_if(entries_, [](auto& pair) {
+            const bool drop = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
+            if (drop) cairo_surface_destroy(pair.second.surface);
+            return drop;
+        });
+        tints_.clear();
+    }
+    tints_.push_back(tint.colour);
+}
+
+cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
+    if (!usable(image)) return nullptr;
+    if (use == Use::Shape) tint = Tint{};
+    const Key key{image, use, tint.colour};
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        const Entry& e = it->second;
+        if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) {
+            return e.surface;
+        }
+        cairo_surface_destroy(e.surface);
+        entries_.erase(it);
+    }
+    noteTint(tint);
+    cairo_surface_t* surface =
+        use == Use::Shape ? makeShapeSurface(*image) : makeColourSurface(*image, use == Use::KeyedBlack, tint);
+    if (!surface) return nullptr;
+    entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
+    return surface;
+}
+
+cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint tint) {
+    return find(image, keyBlack ? Use::KeyedBlack : Use::Opaque, tint);
+}
+
+cairo_surface_t* PictureCache::shape(const Image* image) { return find(image, Use::Shape, Tint{}); }
+
+}  // namespace host::render

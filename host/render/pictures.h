@@ -1,0 +1,85 @@
+// Decoded pictures as Cairo surfaces, made once per picture and use.
+//
+// A host::Image holds 0x00RRGGBB pixels. The renderer draws it as an opaque
+// ARGB32 surface, as one whose pure black pixels are fully transparent (for
+// ImageTransparent), or, for moving-image windows and sprite masks, as an A8
+// shape that is opaque where the picture is not black. Night lighting draws a
+// picture tinted, so tinted copies are cached too.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/gauge_records.h"
+#include "host/core/bitmap.h"
+
+namespace host::render {
+
+// A tint multiplies each channel by the same channel of `colour` / 255; white
+// leaves a picture as it is.
+struct Tint {
+    ColourWord colour = 0x00FFFFFF;
+
+    bool none() const { return (colour & 0x00FFFFFF) == 0x00FFFFFF; }
+    bool operator==(const Tint&) const = default;
+};
+
+// A colour word as Cairo's red, green and blue, tinted.
+struct Rgb {
+    double red, green, blue;
+};
+Rgb tinted(ColourWord colour, Tint tint);
+
+class PictureCache {
+public:
+    PictureCache() = default;
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The picture as an ARGB32 surface, with pure black made transparent when
+    // keyBlack is set, tinted. Null for a missing or empty picture.
+    cairo_surface_t* picture(const Image* image, bool keyBlack, Tint tint);
+    // The picture's shape: an A8 surface, opaque where the picture is not
+    // pure black. Null for a missing or empty picture.
+    cairo_surface_t* shape(const Image* image);
+
+    // Drops the surfaces made from this picture, before its storage is
+    // reused for another.
+    void forget(const Image* image);
+    void clear();
+    size_t size() const { return entries_.size(); }
+
+private:
+    enum class Use : uint8_t { Opaque, KeyedBlack, Shape };
+    struct Key {
+        const Image* image;
+        Use use;
+        ColourWord tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    // What the surface was made from: a different picture at the same
+    // address shows as a different size or pixel storage.
+    struct Entry {
+        cairo_surface_t* surface = nullptr;
+        int width = 0, height = 0;
+        const uint32_t* pixels = nullptr;
+    };
+
+    cairo_surface_t* find(const Image* image, Use use, Tint tint);
+    // Tinted copies are dropped when too many different tints pile up (the
+    // panel light was changed over and over).
+    void noteTint(Tint tint);
+
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::vector<ColourWord> tints_;
+};
+
+}  // namespace host::render

@@ -1,0 +1,264 @@
+#include "host/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace host::render {
+
+namespace {
+
+// Coordinates and shifts beyond this many face pixels lie far outside any
+// gauge; such an item is skipped rather than handed to Cairo, whose fixed-point
+// stages it could overflow.
+constexpr double kFarOff = 1.0e6;
+
+bool sane(double v) { return std::isfinite(v) && std::fabs(v) < kFarOff; }
+
+double radians(double degrees) { return std::fmod(degrees, 360.0) * std::numbers::pi / 180.0; }
+
+void setColour(cairo_t* cr, ColourWord colour, Tint tint) {
+    const Rgb c = tinted(colour, tint);
+    cairo_set_source_rgb(cr, c.red, c.green, c.blue);
+}
+
+void useBilinear(cairo_t* cr) { cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR); }
+
+void paintAt(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
+    cairo_set_source_surface(cr, surface, x, y);
+    useBilinear(cr);
+    cairo_paint(cr);
+}
+
+// Masks the current source with a shape surface whose top-left lies at (x, y)
+// in the current user space.
+void maskWith(cairo_t* cr, cairo_surface_t* shape, double x, double y) {
+    cairo_pattern_t* mask = cairo_pattern_create_for_surface(shape);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(mask, &m);
+    cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+}
+
+// The platform's single-byte text as UTF-8, each byte its Latin-1 character.
+// Control characters become spaces, so that character indices still match.
+std::string utf8Of(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+int charactersIn(const char* utf8, int bytes) {
+    int n = 0;
+    for (int i = 0; i < bytes; ++i) n += (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+Tint tintFor(uint32_t imageFlags, const Lighting& lighting) {
+    if (!lighting.night || (imageFlags & ImageBright)) return Tint{};
+    if (imageFlags & ImageLuminous) return Tint{lighting.panelLight & 0x00FFFFFFu};
+    const double level = std::isfinite(lighting.nightLevel) ? std::clamp(lighting.nightLevel, 0.0, 1.0) : 0.0;
+    const auto v = uint8_t(std::lround(level * 255.0));
+    return Tint{colourWord(v, v, v)};
+}
+
+void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY,
+                         const Lighting& lighting) {
+    if (!cr || list.width <= 0 || list.height <= 0) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
+        scaleY <= 0) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_rectangle(cr, 0, 0, list.width, list.height);
+    cairo_clip(cr);
+    for (const DisplayItem& item : list.items) {
+        if (!item.hidden) drawItem(cr, item, lighting);
+    }
+    cairo_restore(cr);
+}
+
+void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting) {
+    if (!sane(item.x) || !sane(item.y)) return;
+    const Tint tint = tintFor(item.imageFlags, lighting);
+    const bool keyBlack = item.imageFlags & ImageTransparent;
+
+    switch (item.kind) {
+        case StaticImage:
+        case Icon:
+            if (cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint)) paintAt(cr, s, item.x, item.y);
+            break;
+
+        case Slider:
+            if (!sane(item.shiftX) || !sane(item.shiftY)) return;
+            if (cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint)) {
+                paintAt(cr, s, item.x + item.shiftX, item.y + item.shiftY);
+            }
+            break;
+
+        case Needle: {
+            if (!std::isfinite(item.angle) || !sane(item.pivotX) || !sane(item.pivotY)) return;
+            cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint);
+            if (!s) return;
+            cairo_save(cr);
+            cairo_translate(cr, item.x + 0.5, item.y + 0.5);
+            cairo_rotate(cr, radians(item.angle));
+            cairo_translate(cr, -(item.pivotX + 0.5), -(item.pivotY + 0.5));
+            paintAt(cr, s, 0, 0);
+            cairo_restore(cr);
+            break;
+        }
+
+        case String: drawString(cr, item, tint); break;
+
+        case MovingImage: {
+            if (!sane(item.travelX) || !sane(item.travelY)) return;
+            cairo_surface_t* window = pictures_.shape(item.secondImage);
+            cairo_surface_t* strip = pictures_.picture(item.image, keyBlack, tint);
+            if (!window || !strip) return;
+            cairo_save(cr);
+            cairo_set_source_surface(cr, strip, item.x - item.travelX, item.y - item.travelY);
+            useBilinear(cr);
+            maskWith(cr, window, item.x, item.y);
+            cairo_restore(cr);
+            break;
+        }
+
+        case Sprite: {
+            const double sx = item.textureScaleX, sy = item.textureScaleY;
+            auto usableScale = [](double s) { return std::isfinite(s) && std::fabs(s) > 1e-6 && std::fabs(s) < kFarOff; };
+            if (!usableScale(sx) || !usableScale(sy) || !std::isfinite(item.angle) || !sane(item.shiftX) ||
+                !sane(item.shiftY) || !sane(item.pivotX) || !sane(item.pivotY)) {
+                return;
+            }
+            cairo_surface_t* mask = pictures_.shape(item.secondImage);
+            cairo_surface_t* texture = pictures_.picture(item.image, keyBlack, tint);
+            if (!mask || !texture) return;
+            const double mx = item.x + item.secondImage->width() / 2.0;
+            const double my = item.y + item.secondImage->height() / 2.0;
+            cairo_save(cr);
+            cairo_matrix_t faceSpace;
+            cairo_get_matrix(cr, &faceSpace);
+            cairo_translate(cr, mx, my);
+            cairo_rotate(cr, radians(item.angle));
+            cairo_translate(cr, item.shiftX, item.shiftY);
+            // A texture scale is texture pixels per face pixel: 0.45 draws a
+            // 256-pixel card about 569 pixels wide.
+            cairo_scale(cr, 1.0 / sx, 1.0 / sy);
+            cairo_translate(cr, -(item.pivotX + 0.5), -(item.pivotY + 0.5));
+            cairo_set_source_surface(cr, texture, 0, 0);
+            useBilinear(cr);
+            // The source keeps the texture's transform; the mask lies in face space.
+            cairo_set_matrix(cr, &faceSpace);
+            maskWith(cr, mask, item.x, item.y);
+            cairo_restore(cr);
+            break;
+        }
+    }
+}
+
+void GaugeRenderer::drawString(cairo_t* cr, const DisplayItem& item, Tint tint) {
+    const double w = item.boxWidth, h = item.boxHeight;
+    if (w <= 0 || h <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, item.x, item.y, w, h);
+    if ((item.backgroundColour & 0x00FFFFFFu) != 0) {
+        setColour(cr, item.backgroundColour, tint);
+        cairo_fill_preserve(cr);
+    }
+    cairo_clip(cr);
+    if (!item.text.empty()) {
+        const FontCache::Face& face = fonts_.face(item.fontFace, item.fontWeight);
+        const std::string utf8 = utf8Of(item.text);
+        cairo_set_font_face(cr, face.face);
+        cairo_set_font_options(cr, fonts_.options());
+        double size = FontCache::sizeFor(face, h);
+        cairo_set_font_size(cr, size);
+        cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+        cairo_text_extents_t te{};
+        cairo_scaled_font_text_extents(font, utf8.c_str(), &te);
+        if (te.x_advance > w) {
+            // Metrics scale linearly (unhinted), so the text is made to fit.
+            size *= w / te.x_advance;
+            cairo_set_font_size(cr, size);
+            font = cairo_get_scaled_font(cr);
+            cairo_scaled_font_text_extents(font, utf8.c_str(), &te);
+        }
+        cairo_font_extents_t fe{};
+        cairo_scaled_font_extents(font, &fe);
+
+        const uint32_t flags = item.drawTextFlags;
+        double left = item.x;
+        if (flags & 0x1) {
+            left = item.x + (w - te.x_advance) / 2;
+        } else if (flags & 0x2) {
+            left = item.x + w - te.x_advance;
+        }
+        double baseline = item.y + fe.ascent;
+        if (flags & 0x4) {
+            baseline = item.y + (h - (fe.ascent + fe.descent)) / 2 + fe.ascent;
+        } else if (flags & 0x8) {
+            baseline = item.y + h - fe.descent;
+        }
+
+        cairo_glyph_t* glyphs = nullptr;
+        int glyphCount = 0;
+        cairo_text_cluster_t* clusters = nullptr;
+        int clusterCount = 0;
+        cairo_text_cluster_flags_t clusterFlags{};
+        const cairo_status_t status =
+            cairo_scaled_font_text_to_glyphs(font, left, baseline, utf8.c_str(), int(utf8.size()), &glyphs,
+                                             &glyphCount, &clusters, &clusterCount, &clusterFlags);
+        if (status == CAIRO_STATUS_SUCCESS) {
+            const bool highlighted = item.highlightFirst >= 0 && item.highlightLast >= item.highlightFirst;
+            if (!highlighted) {
+                setColour(cr, item.textColour, tint);
+                cairo_show_glyphs(cr, glyphs, glyphCount);
+            } else {
+                // Runs of glyphs, each drawn in the colour of the characters
+                // it comes from.
+                int glyph = 0, character = 0, byte = 0;
+                int runStart = 0;
+                bool runLit = false;
+                auto flush = [&](int end) {
+                    if (end <= runStart) return;
+                    setColour(cr, runLit ? item.highlightColour : item.textColour, tint);
+                    cairo_show_glyphs(cr, glyphs + runStart, end - runStart);
+                };
+                for (int c = 0; c < clusterCount; ++c) {
+                    const bool lit = character >= item.highlightFirst && character <= item.highlightLast;
+                    if (lit != runLit) {
+                        flush(glyph);
+                        runStart = glyph;
+                        runLit = lit;
+                    }
+                    character += charactersIn(utf8.c_str() + byte, clusters[c].num_bytes);
+                    byte += clusters[c].num_bytes;
+                    glyph += clusters[c].num_glyphs;
+                }
+                flush(std::min(glyph, glyphCount));
+            }
+        }
+        cairo_glyph_free(glyphs);
+        cairo_text_cluster_free(clusters);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace host::render

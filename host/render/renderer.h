@@ -1,0 +1,124 @@
+// The gauge renderer: plays one gauge's display list with Cairo.
+//
+// Coordinates. A gauge is drawn in its background's pixels ("face pixels"):
+// face pixel (i, j) covers the square [i, i+1) x [j, j+1). draw() maps face
+// point (u, v) to device point (x + u * scaleX, y + v * scaleY), and clips to
+// the background's rectangle (0, 0, width, height): nothing of a gauge lands
+// outside its own rectangle, however far off an element is placed. Every
+// picture is sampled with bilinear filtering (CAIRO_FILTER_BILINEAR), outside
+// its edges it is transparent.
+//
+// Items are drawn in list order (the element tree, depth first); hidden items
+// are skipped. Each kind maps to pixels as follows:
+//
+//   StaticImage  picture pixel (i, j) covers face square (x + i, y + j).
+//   Needle       the bitmap is turned about its pivot: bitmap point p maps to
+//                P + R(angle) (p - Q), where P = (x + 0.5, y + 0.5) is the
+//                pivot pixel's centre on the face, Q = (pivotX + 0.5,
+//                pivotY + 0.5) the pivot pixel's centre in the bitmap, and
+//                R turns clockwise on screen (y down) by `angle` degrees from
+//                the bitmap's +x axis: 0 points right, 90 down, 270 up.
+//   String       the box (x, y, boxWidth, boxHeight) is filled with the
+//                background colour, except pure black 0x00000000, which
+//                leaves what lies under it. The text is one line, clipped to
+//                the box, placed by the draw-text flags (0x1 centred
+//                horizontally, 0x2 right, else left; 0x4 centred vertically,
+//                0x8 bottom, else top; 0x25 centres both ways). Characters
+//                highlightFirst to highlightLast, both included, are drawn in
+//                the highlight colour, the rest in the text colour. The text
+//                is in the platform's single-byte character set (read as
+//                Latin-1). Font face and weight: see fonts.h. The font size
+//                makes a digit's ink 60 % of the box height (a line of
+//                Liberation Mono is then exactly as tall as the box, like the
+//                platform's font of that cell height), reduced where the text
+//                would be wider than the box. Vertical centring centres the
+//                font's line (ascent plus descent), as the platform does.
+//   Slider       picture at (x + shiftX, y + shiftY).
+//   Icon         the state's picture, chosen in the item, at (x, y).
+//   MovingImage  the window picture (secondImage) lies at (x, y); the strip
+//                at (x - travelX, y - travelY), seen only through the window's
+//                non-black pixels. No window, nothing drawn.
+//   Sprite       the mask picture (secondImage) lies at (x, y), centre M =
+//                (x + maskWidth / 2, y + maskHeight / 2). Texture point p maps
+//                to M + R(angle) (S (p - C) + shift), where C = (pivotX + 0.5,
+//                pivotY + 0.5) is the texture centre pixel's centre, S =
+//                (1 / textureScaleX, 1 / textureScaleY) (a texture scale is
+//                texture pixels per face pixel, so 0.45 draws a 256-pixel card
+//                569 pixels wide) and shift = (shiftX, shiftY): the texture is
+//                scaled about its centre, shifted, then turned clockwise about
+//                the mask's centre with the shift (so an attitude ball pitches
+//                along its banked vertical). Seen only through the mask's
+//                non-black pixels. No mask, nothing drawn.
+//
+// Image flags. ImageTransparent: pixels of pure black (0, 0, 0) are not drawn
+// (fully transparent). Without it black is drawn as black. Window and mask
+// pictures use their own non-black pixels as the shape, whatever the flags.
+// ImageBilinear: every picture is filtered anyway. ImageErase: each redraw of
+// a gauge starts from the panel's background (see panel_canvas.h), so what an
+// element covered before is always restored.
+//
+// Lighting. By day everything is drawn as it is. At night an element's
+// pictures and colours are multiplied by a tint chosen by its flags:
+// ImageBright keeps full brightness (no tint), ImageLuminous is lit by the
+// panel light (each channel times panelLight's channel / 255), and everything
+// else darkens to nightLevel of its brightness. Window and mask shapes are
+// never tinted.
+//
+// Pictures are converted to Cairo surfaces once and cached by the Image's
+// address (with its size and pixel storage as a check); call forgetPictures()
+// when the gauges whose pictures were drawn are killed, before their Images
+// could be reused at the same address.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "framework/gauge_records.h"
+#include "host/core/display_list.h"
+#include "host/render/fonts.h"
+#include "host/render/pictures.h"
+
+namespace host::render {
+
+struct Lighting {
+    bool night = false;
+    // The panel light luminous elements are lit by at night: a warm lamp.
+    ColourWord panelLight = colourWord(255, 200, 140);
+    // How bright unlit elements stay at night, 0 to 1.
+    double nightLevel = 0.2;
+
+    bool operator==(const Lighting&) const = default;
+};
+
+// The tint an element with these image flags gets under this lighting.
+Tint tintFor(uint32_t imageFlags, const Lighting& lighting);
+
+class GaugeRenderer {
+public:
+    // Draws one gauge's display list with its top-left at (x, y) device
+    // pixels, scaled by scaleX / scaleY device pixels per face pixel. The
+    // context's state is left as it was. A list without a background size,
+    // or a scale that is not a positive finite number, draws nothing.
+    void draw(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY,
+              const Lighting& lighting);
+
+    // Drops every cached surface.
+    void forgetPictures() { pictures_.clear(); }
+
+    PictureCache& pictures() { return pictures_; }
+    FontCache& fonts() { return fonts_; }
+
+private:
+    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting);
+    void drawString(cairo_t* cr, const DisplayItem& item, Tint tint);
+
+    PictureCache pictures_;
+    FontCache fonts_;
+};
+
+// Writes the surface as a PNG file. On failure returns false, says why in
+// `error` (naming the file) and leaves no partial file behind.
+bool writePng(cairo_surface_t* surface, const std::string& path, std::string& error);
+
+}  // namespace host::render

@@ -1,0 +1,212 @@
+// The three instruments drawn by the renderer and probed where the card, the
+// ring, the strip and the hands must be.
+#include <cairo.h>
+
+#include <cmath>
+
+#include "attitude_geometry.h"
+#include "heading_strip.h"
+#include "host/render/renderer.h"
+#include "instrument.h"
+
+namespace {
+
+int lightness(uint32_t c) { return int(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)) / 3; }
+int red(uint32_t c) { return int(c >> 16) & 0xFF; }
+int blue(uint32_t c) { return int(c) & 0xFF; }
+bool sky(uint32_t c) { return blue(c) > red(c) + 60; }
+bool ground(uint32_t c) { return red(c) > blue(c) + 30 && lightness(c) < 120; }
+
+// A picture of one gauge at one face pixel per device pixel, drawn over a
+// backdrop that no artwork uses, so that anything left undrawn shows.
+class Drawing {
+public:
+    explicit Drawing(const host::DisplayList& list) {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, list.width, list.height);
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 1.0, 0.0, 1.0);
+        cairo_paint(cr);
+        host::render::GaugeRenderer renderer;
+        renderer.draw(cr, list, 0, 0, 1, 1, host::render::Lighting{});
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+    ~Drawing() { cairo_surface_destroy(surface_); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    // The pixel covering face point (x, y), as 0x00RRGGBB.
+    uint32_t at(double x, double y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(std::floor(y)) * size_t(stride));
+        return row[size_t(std::floor(x))] & 0x00FFFFFFu;
+    }
+    // The pixel at a radius and angle (degrees clockwise from +x) about a face point.
+    uint32_t around(double cx, double cy, double radius, double degrees) const {
+        const double a = degrees * M_PI / 180.0;
+        return at(cx + radius * std::cos(a), cy + radius * std::sin(a));
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+class AttitudePicture : public flight_gyro::Instrument {
+protected:
+    void SetUp() override { open(flight_gyro::kAttitude); }
+    void show(double pitch, double bank) {
+        vars().set(var::pitch, pitch);
+        vars().set(var::bank, bank);
+        frames(1);
+    }
+    // The top of the horizon line in column x: going up from fromY, which
+    // must lie on the line or in the ground under it, the first row that is
+    // not sky, with sky right above it.
+    int horizonAbove(const Drawing& picture, int x, int fromY) {
+        EXPECT_FALSE(sky(picture.at(x, fromY))) << "column " << x << " row " << fromY << " is sky already";
+        for (int y = fromY; y > fromY - 12; --y) {
+            if (sky(picture.at(x, y - 1))) return y;
+        }
+        return -1;
+    }
+    // Columns beside the aircraft symbol's centre dot, inside its wings.
+    static constexpr int kLeftColumn = 143, kRightColumn = 159;
+    // A column left of the wing and of the pitch marks and their numbers.
+    static constexpr int kClearColumn = 100;
+    const double kSymbolY = attitude::kCard.pivotY();
+};
+
+TEST_F(AttitudePicture, CardMovesTwoPixelsPerDegreeAndEightySixAtTheLimit) {
+    show(0, 0);
+    const int level = horizonAbove(Drawing(gauge->display), kLeftColumn, int(kSymbolY) + 1);
+    EXPECT_NEAR(level, kSymbolY, 1.5) << "the horizon passes through the aircraft symbol";
+    {
+        const Drawing picture(gauge->display);
+        EXPECT_EQ(horizonAbove(picture, kRightColumn, int(kSymbolY) + 1), level);
+        // Sky above and ground below, away from the pitch marks.
+        EXPECT_TRUE(sky(picture.at(kClearColumn, kSymbolY - 8)));
+        EXPECT_TRUE(ground(picture.at(kClearColumn, kSymbolY + 8)));
+    }
+    struct Case {
+        double pitch;
+        int moved;
+    } cases[] = {{20, 40}, {-20, -40}, {43, 86}, {50, 86}, {90, 86}, {42, 84}};
+    for (const Case& c : cases) {
+        show(c.pitch, 0);
+        const Drawing picture(gauge->display);
+        EXPECT_EQ(horizonAbove(picture, kLeftColumn, level + c.moved + 1) - level, c.moved) << c.pitch;
+        EXPECT_TRUE(sky(picture.at(kLeftColumn, level + c.moved - 4))) << c.pitch;
+    }
+    // Nose down at the limit the symbol stands deep in the ground half, the
+    // horizon gone above the window.
+    show(-43, 0);
+    EXPECT_FALSE(sky(Drawing(gauge->display).at(kLeftColumn, kSymbolY - 25)));
+}
+
+TEST_F(AttitudePicture, BankTurnsCardAndRingTheOtherWay) {
+    // Banked right, the horizon's right side rises: 16 columns apart, the
+    // horizon differs by 16 tan 30 pixels.
+    show(0, 30);
+    {
+        const Drawing picture(gauge->display);
+        const int left = horizonAbove(picture, kLeftColumn, int(kSymbolY) + 7);
+        const int right = horizonAbove(picture, kRightColumn, int(kSymbolY) - 2);
+        EXPECT_NEAR(left - right, 16 * std::tan(30 * M_PI / 180), 1.5);
+    }
+
+    // The ring's 30-degree mark: right of the top when level, under the fixed
+    // index at the top once banked 30 right; between marks there is dark ring.
+    const double cx = attitude::kRing.pivotX(), cy = attitude::kRing.pivotY();
+    constexpr double kRadius = 84;
+    show(0, 0);
+    {
+        const Drawing picture(gauge->display);
+        EXPECT_GT(lightness(picture.around(cx, cy, kRadius, 300)), 150);
+        EXPECT_LT(lightness(picture.around(cx, cy, kRadius, 285)), 80);
+    }
+    show(30, 15);  // the pitch does not move the ring
+    {
+        const Drawing picture(gauge->display);
+        EXPECT_GT(lightness(picture.around(cx, cy, kRadius, 285)), 150);
+        EXPECT_LT(lightness(picture.around(cx, cy, kRadius, 270)), 80);
+    }
+}
+
+TEST_F(AttitudePicture, FixedSymbolAndIndexStayPut) {
+    for (auto [pitch, bank] : {std::pair{0.0, 0.0}, {25.0, -40.0}, {-43.0, 60.0}}) {
+        show(pitch, bank);
+        const Drawing picture(gauge->display);
+        // The symbol's centre dot and a wing, orange over whatever lies behind.
+        for (auto [x, y] : {std::pair{151.0, 144.0}, {120.0, 144.0}, {182.0, 144.0}}) {
+            const uint32_t c = picture.at(x, y);
+            EXPECT_GT(red(c), 200) << x << "," << y << " at " << pitch << "/" << bank;
+            EXPECT_GT(red(c), blue(c) + 120) << x << "," << y;
+        }
+        // The bank index above the ring's top.
+        const uint32_t index = picture.at(attitude::kRing.pivotX(), attitude::kRing.pivotY() - 101);
+        EXPECT_GT(red(index), 200);
+        EXPECT_LT(blue(index), 100);
+    }
+}
+
+class GyroPicture : public flight_gyro::Instrument {
+protected:
+    void SetUp() override { open(flight_gyro::kGyro); }
+};
+
+TEST_F(GyroPicture, TheLabelOfTheHeadingStandsUnderTheLubberMark) {
+    constexpr int kLubberColumn = gyro::kWindowX + int(gyro::kLubberX);  // 59
+    for (double heading : {0.0, 90.0, 180.0, 270.0}) {
+        vars().set(var::heading, heading);
+        frames(1);
+        const Drawing picture(gauge->display);
+        const host::Image& strip = *item(1).image;
+        const int stripColumn = int(std::floor(gyro::stripXUnderLubber(heading)));
+        for (int y = 0; y < gyro::kStripHeight; ++y) {
+            for (int dx : {-3, 0, 3}) {
+                const uint32_t drawn = picture.at(kLubberColumn + dx, gyro::kWindowY + y);
+                const uint32_t drawnOnStrip = strip.at(stripColumn + dx, y);
+                ASSERT_NEAR(lightness(drawn), lightness(drawnOnStrip), 2)
+                    << "heading " << heading << " row " << y << " offset " << dx;
+            }
+        }
+        // The label ink is there, in the label rows under the mark.
+        int ink = 0;
+        for (int y = 3; y < 14; ++y) ink = std::max(ink, lightness(picture.at(kLubberColumn, gyro::kWindowY + y)));
+        if (heading == 0 || heading == 90) {
+            EXPECT_GT(ink, 150) << heading;  // a one-digit label's stroke
+        }
+    }
+    // The lubber mark above and below the window, and the face beside it.
+    const Drawing picture(gauge->display);
+    for (int y : {gyro::kWindowY - 8, gyro::kWindowY + gyro::kWindowHeight + 8}) {
+        EXPECT_GT(red(picture.at(kLubberColumn, y)), 200) << y;
+        EXPECT_LT(blue(picture.at(kLubberColumn, y)), 100) << y;
+    }
+    EXPECT_LT(lightness(picture.at(gyro::kWindowX - 1, gyro::kWindowY + 15)), 60);
+    EXPECT_NE(picture.at(1, 60), 0xFF00FFu);
+}
+
+class ClockPicture : public flight_gyro::Instrument {
+protected:
+    void SetUp() override { open(flight_gyro::kClock); }
+};
+
+TEST_F(ClockPicture, HandsPointAtTheirMarksAtFifteenFortyFiveThirty) {
+    host.simulation().setTimeOfDay(15 * 3600 + 45 * 60 + 30);
+    settle();
+    const Drawing picture(gauge->display);
+    const double px = 150.5, py = 145.5;
+    auto towards = [&](double x, double y) { return std::atan2(y - 145, x - 150) * 180 / M_PI; };
+    // Minute hand at 45 toward (55, 146), second hand at 30 toward (155, 238),
+    // hour hand three quarters from the 3 to the 4.
+    for (double r : {30.0, 60.0, 90.0}) EXPECT_GT(lightness(picture.around(px, py, r, towards(55, 146))), 170) << r;
+    for (double r : {30.0, 60.0, 90.0}) EXPECT_GT(lightness(picture.around(px, py, r, towards(155, 238))), 170) << r;
+    const double hour = towards(250, 146) + 0.75 * (towards(236, 193) - towards(250, 146));
+    for (double r : {25.0, 50.0}) EXPECT_GT(lightness(picture.around(px, py, r, hour)), 170) << r;
+    // Nothing toward twelve.
+    EXPECT_LT(lightness(picture.around(px, py, 50, towards(155, 50))), 60);
+}
+
+}  // namespace
