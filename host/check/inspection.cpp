@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/check/limits.h"
 #include "host/core/element_tree.h"
 #include "host/core/host.h"
 #include "host/sim/key_events.h"
@@ -16,8 +17,6 @@ template <class Record>
 const Record& as(const ElementHeader& element) {
     return *reinterpret_cast<const Record*>(&element);
 }
-
-constexpr int kMaxHighlightEntries = 64;
 
 SourceView source(const std::string& axis, const HostVar& var, ValueCallback callback) {
     SourceView view;

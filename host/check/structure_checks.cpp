@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "host/check/check_stages.h"
+#include "host/check/limits.h"
 #include "host/check/record_names.h"
 #include "host/core/element_tree.h"
 #include "host/core/elf_symbols.h"
@@ -17,14 +18,6 @@
 namespace host::check {
 
 namespace {
-
-// Bounds of the lists the host walks: the host refuses more than these.
-constexpr int kMaxImportEntries = 16;
-constexpr int kMaxGauges = 64;
-constexpr size_t kMaxNameLength = 128;
-constexpr uint32_t kMaxResources = 65536;
-constexpr int kMaxHighlightEntries = 64;
-constexpr uint32_t kMaxDefaultWidth = 1000;  // millimetres: wider than any panel
 
 const char* const kRequiredExports[] = {"ImportTable", "Linkage", "ModuleEntry", "ResourceDirectory"};
 

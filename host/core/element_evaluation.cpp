@@ -373,8 +373,15 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
                 item.secondImage = state.second;
                 item.pivotX = element->offset.x;
                 item.pivotY = element->offset.y;
-                item.textureScaleX = sprite.textureScaleX;
-                item.textureScaleY = sprite.textureScaleY;
+                // The list gives a texture scale as texture pixels per face
+                // pixel, the way version-610 records give it (0.45 draws a
+                // 256-pixel card 569 pixels wide). Version-700 records give it
+                // the other way round, face pixels per texture pixel (2.25
+                // draws a 256-pixel texture 576 pixels wide behind a 133-pixel
+                // window), so the list carries their reciprocal.
+                const bool magnified = gauge.version() == HeaderVersion700;
+                item.textureScaleX = magnified ? 1.0 / double(sprite.textureScaleX) : sprite.textureScaleX;
+                item.textureScaleY = magnified ? 1.0 / double(sprite.textureScaleY) : sprite.textureScaleY;
                 item.shiftX = state.value[0] * sprite.xScale;
                 item.shiftY = state.value[1] * sprite.yScale;
                 item.angle = state.value[2] * sprite.rotationScale;

@@ -51,6 +51,13 @@ namespace host {
 // So every installed gauge has its own pictures, areas and display list, and
 // each step happens once per gauge. Service calls made outside a routine act
 // on the gauge they name.
+//
+// What else differs in version 700 (element_evaluation.cpp): each element's
+// UpdateCallback, when set, gives the value the element shows in place of its
+// source's (a needle's or an icon's value, a sprite's y value); icon state k
+// is the picture at the icon's number + k and a sprite's mask at + 1; and a
+// sprite's texture scale counts face pixels per texture pixel, the reciprocal
+// of the version-610 meaning that the display list carries.
 
 class Host {
 public:

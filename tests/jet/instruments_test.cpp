@@ -216,7 +216,10 @@ TEST_F(Instruments, AttitudeSpritesSliderAndMasks) {
     ASSERT_NE(horizon.secondImage, nullptr);
     EXPECT_EQ(horizon.secondImage->width(), 133);
     EXPECT_EQ(horizon.image->width(), 256);
-    EXPECT_FLOAT_EQ(float(horizon.textureScaleX), 2.25f);
+    // The record's 2.25 face pixels per texture pixel, as the list gives a
+    // scale: texture pixels per face pixel.
+    EXPECT_DOUBLE_EQ(horizon.textureScaleX, 1 / 2.25);
+    EXPECT_DOUBLE_EQ(bankIndex.textureScaleY, 1 / 2.25);
     EXPECT_TRUE(horizon.imageFlags & ImageBilinear);
     EXPECT_FALSE(item("Accelerometer", 1).imageFlags & ImageBilinear);
 

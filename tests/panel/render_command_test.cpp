@@ -135,11 +135,11 @@ TEST(RenderCommand, RendersTheAirlinerThroughTheDefaultScenario) {
                             "--out", out.path()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // 35 s at 18 frames a second.
-    EXPECT_THAT(run.out, HasSubstr("630 frames, 35.00 simulated seconds (18 frames a simulated second), run at "));
-    EXPECT_THAT(run.out, HasSubstr("6 pictures in " + out.path()));
-    for (const char* name : {"ground.png", "climb-1500ft.png", "setting-30.12inhg.png", "setting-millibars.png",
-                             "night-4500ft.png", "airliner.png"}) {
+    // 84 s at 18 frames a second.
+    EXPECT_THAT(run.out, HasSubstr("1512 frames, 84.00 simulated seconds (18 frames a simulated second), run at "));
+    EXPECT_THAT(run.out, HasSubstr("7 pictures in " + out.path()));
+    for (const char* name : {"ground.png", "climbing-turn.png", "setting-30.12inhg.png", "setting-millibars.png",
+                             "climb-1500ft.png", "night-1500ft.png", "airliner.png"}) {
         const Picture p = readPng(out / name);
         EXPECT_EQ(p.width, 860) << name;
         EXPECT_EQ(p.height, 480) << name;
@@ -147,7 +147,7 @@ TEST(RenderCommand, RendersTheAirlinerThroughTheDefaultScenario) {
     }
     // The panel's paint by day, darker at night; the altimeter on it.
     const Picture day = readPng(out / "setting-millibars.png");
-    const Picture night = readPng(out / "night-4500ft.png");
+    const Picture night = readPng(out / "night-1500ft.png");
     ASSERT_FALSE(day.pixels.empty());
     ASSERT_FALSE(night.pixels.empty());
     EXPECT_EQ(day.at(10, 10), 0x2E3236u);
@@ -243,9 +243,9 @@ TEST(RenderCommand, TheRateSetsTheFramesAndARunCanStopEarly) {
                             "--out", folder.path(), "--rate", "30", "--seconds", "12"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("360 frames, 12.00 simulated seconds (30 frames a simulated second)"));
-    EXPECT_THAT(run.err, HasSubstr("note: the run stopped at 12.00 s; the scenario goes on to 35.00 s"));
+    EXPECT_THAT(run.err, HasSubstr("note: the run stopped at 12.00 s; the scenario goes on to 84.00 s"));
     EXPECT_TRUE(fs::exists(folder / "ground.png"));
-    EXPECT_FALSE(fs::exists(folder / "climb-1500ft.png"));   // at 12.5 s
+    EXPECT_FALSE(fs::exists(folder / "climbing-turn.png"));   // at 45 s
 }
 
 }  // namespace
