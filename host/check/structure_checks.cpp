@@ -58,6 +58,11 @@ std::string checkFile(Subject& s, Findings& findings) {
         s.blocked = true;
         return "";
     }
+    if (std::filesystem::is_directory(s.path, error)) {
+        findings.fail("", "is a folder; give the plug-in files in it, e.g. " + s.path + "/*.gau");
+        s.blocked = true;
+        return "";
+    }
     std::ifstream file(s.path, std::ios::binary);
     if (!file) {
         findings.fail("", "cannot be read");
@@ -99,6 +104,19 @@ std::string checkExports(Subject& s, Findings& findings) {
         }
     }
     std::sort(extra.begin(), extra.end());
+    if (missing.size() == std::size(kRequiredExports)) {
+        findings.fail("", "exports none of ImportTable, Linkage, ModuleEntry and ResourceDirectory, so it is not a "
+                          "gauge plug-in");
+        s.blocked = true;
+        return "";
+    }
+    // A long list of strays says enough in its first few names.
+    constexpr size_t kNamesShown = 8;
+    if (extra.size() > kNamesShown) {
+        const size_t more = extra.size() - kNamesShown;
+        extra.resize(kNamesShown);
+        extra.push_back("and " + std::to_string(more) + " more");
+    }
     if (!missing.empty()) {
         findings.fail("", "missing " + joined(missing) + "; a plug-in exports ImportTable, Linkage, ModuleEntry and "
                           "ResourceDirectory");

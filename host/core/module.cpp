@@ -76,7 +76,10 @@ std::unique_ptr<Module> Module::load(const std::string& path, const HostServices
     std::unique_ptr<Module> module(new Module());
     module->path_ = path;
     module->fileName_ = file;
-    module->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A bare file name would send dlopen searching the library path; a plug-in
+    // named on its own is the one in the current folder.
+    const std::string openPath = path.find('/') == std::string::npos ? "./" + path : path;
+    module->handle_ = dlopen(openPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module->handle_) {
         const char* message = dlerror();
         return fail("open", message ? message : "dlopen failed");

@@ -103,6 +103,7 @@ TEST(Check, MalformedPluginsFailWithTheRightFinding) {
     } cases[] = {
         {fixturePath("not_elf"), "file", "is not an ELF shared object"},
         {fixturePath("no_such_file"), "file", "no such file"},
+        {PANEL_GAUGE_DIR, "file", "is a folder; give the plug-in files in it"},
         {fixturePath("missing_linkage"), "exports", "missing Linkage"},
         {fixturePath("missing_linkage"), "exports", "also exports"},
         {fixturePath("wrong_module_id"), "records", "module id is 0x12, expected 0x13"},

@@ -1,6 +1,9 @@
 // Malformed plug-ins each give one clear error naming the file and the check,
 // and crash nothing; a good plug-in beside them still loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "host/core/host.h"
 #include "tests/test_paths.h"
@@ -31,6 +34,17 @@ TEST(Loader, MalformedPluginsAreRefusedWithOneClearError) {
         // The rest of the panel goes on.
         EXPECT_NE(host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s")), nullptr);
     }
+}
+
+TEST(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
+    host::CapturedLog log;
+    host::Host host(log);
+    const std::string folder = PANEL_GAUGE_DIR;
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    EXPECT_NE(host.load("TALMIR-ZUNDA-Altimeter-2k2-v1s.gau"), nullptr) << (log.lines.empty() ? "" : log.lines[0].text);
+    EXPECT_EQ(chdir(previous), 0);
+    free(previous);
 }
 
 TEST(Loader, UnknownGaugeNameListsTheModulesGauges) {

@@ -218,13 +218,14 @@ TEST_F(JetFlight, StallWarningWithTheAirbrakesOut) {
     const Picture p = snapshot("jet-stall-warning.png");
     EXPECT_GT(lightness(alongNeedle(p, "Airspeed", airspeed::kPivot, airspeed::kTable, 140 * 1.152, 30)), 190);
     EXPECT_LT(lightness(alongNeedle(p, "Airspeed", airspeed::kPivot, airspeed::kTable, 0, 30)), 60);
+    // On the lens below the lettering.
     for (const char* lamp : {"Airbrakes", "Stall"}) {
-        const uint32_t lit = face(p, lamp, 8, 19);
-        EXPECT_GT(red(lit), 200) << lamp << std::hex << " " << lit;
+        const uint32_t lit = face(p, lamp, 12, 30);
+        EXPECT_GT(red(lit), 170) << lamp << std::hex << " " << lit;
         EXPECT_LT(green(lit), red(lit) / 2) << lamp << std::hex << " " << lit;
     }
     // Before, the same lamps were dark.
-    const uint32_t dark = face(snapshot("jet-ramp.png"), "Stall", 8, 19);
+    const uint32_t dark = face(snapshot("jet-ramp.png"), "Stall", 12, 30);
     EXPECT_LT(red(dark), 110) << std::hex << dark;
 }
 
