@@ -8,7 +8,7 @@ packages=(
   libcairo2-dev libsdl2-dev libfontconfig-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-multilib clang
+  g++-multilib clang python3
 )
 
 missing=()
