@@ -168,11 +168,13 @@ std::string checkPictures(Subject& s, Findings& findings) {
                     break;
                 case Sprite: {
                     const auto& sprite = as<SpriteElement>(element);
-                    if (first && (element.offset.x < 0 || element.offset.y < 0 || element.offset.x >= first->width ||
-                                  element.offset.y >= first->height)) {
+                    // The texture centre is the face point the texture turns about.
+                    const BitmapInfo& face = s.bitmaps.get(gauge.elements[0].element->resource);
+                    if (face.decoded && (element.offset.x < 0 || element.offset.y < 0 ||
+                                         element.offset.x >= face.width || element.offset.y >= face.height)) {
                         findings.note(gauge.name, label + ": the texture centre " +
                                                       pointText(element.offset.x, element.offset.y) + " lies outside the " +
-                                                      sizeText(*first) + " texture");
+                                                      sizeText(face) + " face, so the sprite turns about a point off it");
                     }
                     for (float scale : {sprite.textureScaleX, sprite.textureScaleY}) {
                         if (!std::isfinite(scale) || scale == 0.0f) {

@@ -30,7 +30,9 @@ struct DisplayItem {
 
     // Top-left on the face; for a needle, the pivot on the face.
     double x = 0, y = 0;
-    // Needle: pivot in its bitmap; sprite: texture centre.
+    // Needle: pivot in its bitmap. Sprite: the texture centre, a face pixel:
+    // the renderer puts the texture's own centre at that pixel's centre and
+    // turns the texture about it (renderer.h).
     double pivotX = 0, pivotY = 0;
 
     double angle = 0;            // needle angle, or sprite turn, in degrees clockwise

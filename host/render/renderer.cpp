@@ -150,18 +150,19 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             cairo_surface_t* mask = pictures_.shape(item.secondImage);
             cairo_surface_t* texture = pictures_.picture(item.image, keyBlack, tint);
             if (!mask || !texture) return;
-            const double mx = item.x + item.secondImage->width() / 2.0;
-            const double my = item.y + item.secondImage->height() / 2.0;
             cairo_save(cr);
             cairo_matrix_t faceSpace;
             cairo_get_matrix(cr, &faceSpace);
-            cairo_translate(cr, mx, my);
+            // The texture's own centre lands on the face point the element
+            // names (a pixel's centre, as for a needle's pivot), and the
+            // texture turns about that point, wherever the mask lies.
+            cairo_translate(cr, item.pivotX + 0.5, item.pivotY + 0.5);
             cairo_rotate(cr, radians(item.angle));
             cairo_translate(cr, item.shiftX, item.shiftY);
             // A texture scale is texture pixels per face pixel: 0.45 draws a
             // 256-pixel card about 569 pixels wide.
             cairo_scale(cr, 1.0 / sx, 1.0 / sy);
-            cairo_translate(cr, -(item.pivotX + 0.5), -(item.pivotY + 0.5));
+            cairo_translate(cr, -item.image->width() / 2.0, -item.image->height() / 2.0);
             cairo_set_source_surface(cr, texture, 0, 0);
             useBilinear(cr);
             // The source keeps the texture's transform; the mask lies in face space.

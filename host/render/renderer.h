@@ -38,17 +38,24 @@
 //   MovingImage  the window picture (secondImage) lies at (x, y); the strip
 //                at (x - travelX, y - travelY), seen only through the window's
 //                non-black pixels. No window, nothing drawn.
-//   Sprite       the mask picture (secondImage) lies at (x, y), centre M =
-//                (x + maskWidth / 2, y + maskHeight / 2). Texture point p maps
-//                to M + R(angle) (S (p - C) + shift), where C = (pivotX + 0.5,
-//                pivotY + 0.5) is the texture centre pixel's centre, S =
-//                (1 / textureScaleX, 1 / textureScaleY) (a texture scale is
-//                texture pixels per face pixel, so 0.45 draws a 256-pixel card
-//                569 pixels wide) and shift = (shiftX, shiftY): the texture is
-//                scaled about its centre, shifted, then turned clockwise about
-//                the mask's centre with the shift (so an attitude ball pitches
-//                along its banked vertical). Seen only through the mask's
-//                non-black pixels. No mask, nothing drawn.
+//   Sprite       the mask picture (secondImage) lies at (x, y), as a static
+//                picture would. The texture is placed by a face point, not
+//                by a point of its own: its centre T = (width / 2,
+//                height / 2) lands on P = (pivotX + 0.5, pivotY + 0.5), the
+//                centre of the face pixel the element's texture centre names
+//                (as for a needle's pivot), and the texture turns about P.
+//                Texture point p maps to P + R(angle) (S (p - T) + shift),
+//                where S = (1 / textureScaleX, 1 / textureScaleY) is the
+//                drawn size (the list's texture scale is texture pixels per
+//                face pixel, so 0.45 draws a 256-pixel card 569 pixels wide;
+//                evaluation turns a version-700 record's scale into that),
+//                shift = (shiftX, shiftY) and R turns clockwise on screen by
+//                `angle` degrees: the texture is scaled about its centre,
+//                shifted, then turned about P with the shift (so an attitude
+//                card pitches along its banked vertical). P is a face point:
+//                it need not be the mask's centre, and may lie beyond the
+//                texture's own size. Seen only through the mask's non-black
+//                pixels. No mask, nothing drawn.
 //
 // Image flags. ImageTransparent: pixels of pure black (0, 0, 0) are not drawn
 // (fully transparent). Without it black is drawn as black. Window and mask

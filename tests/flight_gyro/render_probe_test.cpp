@@ -70,19 +70,35 @@ protected:
         }
         return -1;
     }
-    // Columns beside the aircraft symbol's centre dot, inside its wings.
-    static constexpr int kLeftColumn = 143, kRightColumn = 159;
+    // The bottom of the horizon line in column x: going down from fromY,
+    // which must lie on the line, the first row of ground.
+    int horizonBelow(const Drawing& picture, int x, int fromY) {
+        EXPECT_FALSE(ground(picture.at(x, fromY))) << "column " << x << " row " << fromY << " is ground already";
+        for (int y = fromY; y < fromY + 12; ++y) {
+            if (ground(picture.at(x, y + 1))) return y + 1;
+        }
+        return -1;
+    }
+    // The card turns about its texture centre's pixel centre, (147.5, 152.5),
+    // where the aircraft symbol stands; the ring about (152.5, 158.5).
+    const double kSymbolX = attitude::kCard.pivotX(), kSymbolY = attitude::kCard.pivotY();
+    // Columns beside the aircraft symbol's centre dot, inside its wings,
+    // 8 pixels either side of the card's turning point.
+    const int kLeftColumn = int(kSymbolX) - 8, kRightColumn = int(kSymbolX) + 8;
     // A column left of the wing and of the pitch marks and their numbers.
-    static constexpr int kClearColumn = 100;
-    const double kSymbolY = attitude::kCard.pivotY();
+    static constexpr int kClearColumn = 90;
 };
 
 TEST_F(AttitudePicture, CardMovesTwoPixelsPerDegreeAndEightySixAtTheLimit) {
     show(0, 0);
     const int level = horizonAbove(Drawing(gauge->display), kLeftColumn, int(kSymbolY) + 1);
-    EXPECT_NEAR(level, kSymbolY, 1.5) << "the horizon passes through the aircraft symbol";
     {
         const Drawing picture(gauge->display);
+        // The line is centred on the card's turning point: the horizon
+        // passes through the aircraft symbol.
+        const int bottom = horizonBelow(picture, kLeftColumn, int(kSymbolY));
+        EXPECT_NEAR((level + bottom) / 2.0, kSymbolY, 1.0) << level << " to " << bottom;
+        EXPECT_LE(bottom - level, 6) << "a line, not a band";
         EXPECT_EQ(horizonAbove(picture, kRightColumn, int(kSymbolY) + 1), level);
         // Sky above and ground below, away from the pitch marks.
         EXPECT_TRUE(sky(picture.at(kClearColumn, kSymbolY - 8)));
@@ -113,12 +129,17 @@ TEST_F(AttitudePicture, BankTurnsCardAndRingTheOtherWay) {
         const int left = horizonAbove(picture, kLeftColumn, int(kSymbolY) + 7);
         const int right = horizonAbove(picture, kRightColumn, int(kSymbolY) - 2);
         EXPECT_NEAR(left - right, 16 * std::tan(30 * M_PI / 180), 1.5);
+        // Turned about the symbol, the horizon still passes through it: its
+        // top half-way between the two columns lies where it lay level.
+        show(0, 0);
+        const int level = horizonAbove(Drawing(gauge->display), kLeftColumn, int(kSymbolY) + 1);
+        EXPECT_NEAR((left + right) / 2.0, level, 1.0) << left << ", " << right << " level " << level;
     }
 
     // The ring's 30-degree mark: right of the top when level, under the fixed
     // index at the top once banked 30 right; between marks there is dark ring.
     const double cx = attitude::kRing.pivotX(), cy = attitude::kRing.pivotY();
-    constexpr double kRadius = 84;
+    constexpr double kRadius = 93;   // where long and short marks overlap
     show(0, 0);
     {
         const Drawing picture(gauge->display);
@@ -138,13 +159,13 @@ TEST_F(AttitudePicture, FixedSymbolAndIndexStayPut) {
         show(pitch, bank);
         const Drawing picture(gauge->display);
         // The symbol's centre dot and a wing, orange over whatever lies behind.
-        for (auto [x, y] : {std::pair{151.0, 144.0}, {120.0, 144.0}, {182.0, 144.0}}) {
+        for (auto [x, y] : {std::pair{kSymbolX, kSymbolY}, {kSymbolX - 31, kSymbolY}, {kSymbolX + 31, kSymbolY}}) {
             const uint32_t c = picture.at(x, y);
             EXPECT_GT(red(c), 200) << x << "," << y << " at " << pitch << "/" << bank;
             EXPECT_GT(red(c), blue(c) + 120) << x << "," << y;
         }
         // The bank index above the ring's top.
-        const uint32_t index = picture.at(attitude::kRing.pivotX(), attitude::kRing.pivotY() - 101);
+        const uint32_t index = picture.at(attitude::kRing.pivotX(), attitude::kRing.pivotY() - 104);
         EXPECT_GT(red(index), 200);
         EXPECT_LT(blue(index), 100);
     }

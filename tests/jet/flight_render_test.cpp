@@ -150,6 +150,25 @@ TEST_F(JetFlight, TheWholePanelRendersWithoutAnError) {
 
 // At 8 s the engine runs at 100 percent and 700 degrees, fuel pressure 4 x 20,
 // one notch of flap, the gear down.
+// On the ramp, level: the horizon line runs through the sprites' texture
+// centre, the centre of face pixel (66, 64), sky above it and ground below,
+// and the bank index stands at the top of the window.
+TEST_F(JetFlight, LevelOnTheRamp) {
+    using namespace jet;
+    const Picture p = snapshot("jet-ramp.png");
+    const double mx = attitude::kTextureCentre.x + 0.5, my = attitude::kTextureCentre.y + 0.5;
+    for (double side : {-32.0, 32.0}) {  // beyond the aircraft symbol's wing tips
+        const uint32_t line = face(p, "Attitude", mx + side, my);
+        const uint32_t sky = face(p, "Attitude", mx + side, my - 5), ground = face(p, "Attitude", mx + side, my + 5);
+        EXPECT_GT(lightness(line), 200) << side << std::hex << " " << line;
+        EXPECT_GT(blue(sky), red(sky) + 40) << side << std::hex << " " << sky;
+        EXPECT_GT(red(ground), blue(ground) + 20) << side << std::hex << " " << ground;
+    }
+    const uint32_t index = face(p, "Attitude", mx, my - 45);
+    EXPECT_GT(red(index), 200) << std::hex << index;
+    EXPECT_LT(blue(index), 100) << std::hex << index;
+}
+
 TEST_F(JetFlight, EngineRunningOnTheGround) {
     using namespace jet;
     const Picture p = snapshot("jet-engine-running.png");
@@ -189,15 +208,22 @@ TEST_F(JetFlight, ClimbingTurn) {
     const Picture p = snapshot("jet-climbing-turn.png");
     EXPECT_GT(lightness(alongNeedle(p, "Turn_Indicator", turn::kPointerPosition, turn::kPointerTable, 546, 62)), 190);
     EXPECT_LT(lightness(alongNeedle(p, "Turn_Indicator", turn::kPointerPosition, turn::kPointerTable, 0, 62)), 60);
-    // The horizon turned by -30 degrees about the window's centre and pitched
-    // down by 24 pixels: sky above it, ground below, off the pitch lines.
-    const double a = -30 * M_PI / 180, mx = 66.5, my = 66.5;
+    // The horizon turned by -30 degrees about the sprites' texture centre,
+    // the centre of face pixel (66, 64), and pitched down by 24 pixels along
+    // its banked vertical: its line 24 pixels down, sky above it, ground
+    // below, off the pitch lines and the aircraft symbol's pedestal.
+    const double a = -30 * M_PI / 180;
+    const double mx = attitude::kTextureCentre.x + 0.5, my = attitude::kTextureCentre.y + 0.5;
     const double downX = -std::sin(a), downY = std::cos(a), rightX = std::cos(a), rightY = std::sin(a);
-    const uint32_t sky = face(p, "Attitude", mx - 25 * downX + 20 * rightX, my - 25 * downY + 20 * rightY);
-    const uint32_t ground = face(p, "Attitude", mx + 40 * downX + 20 * rightX, my + 40 * downY + 20 * rightY);
-    const uint32_t justAbove = face(p, "Attitude", mx + 18 * downX - 20 * rightX, my + 18 * downY - 20 * rightY);
+    auto banked = [&](double down, double right) {
+        return face(p, "Attitude", mx + down * downX + right * rightX, my + down * downY + right * rightY);
+    };
+    const uint32_t sky = banked(-25, 20), ground = banked(40, 20);
+    const uint32_t justAbove = banked(19, -20), line = banked(24, 20), justBelow = banked(29, 20);
     EXPECT_GT(blue(sky), red(sky) + 40) << std::hex << sky;
     EXPECT_GT(blue(justAbove), red(justAbove) + 40) << std::hex << justAbove;
+    EXPECT_GT(lightness(line), 200) << std::hex << line;
+    EXPECT_GT(red(justBelow), blue(justBelow) + 20) << std::hex << justBelow;
     EXPECT_GT(red(ground), blue(ground) + 20) << std::hex << ground;
     // Both gear lamps dark with the gear up.
     EXPECT_LT(lightness(face(p, "Landing_Gear", 59, 24)), 90);

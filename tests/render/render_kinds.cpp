@@ -67,7 +67,7 @@ MovingImageElement strip = {
 
 SpriteElement sprite = {
     .header = {.kind = Sprite, .resource = kTextureBitmap, .position = {kMaskX, kMaskY},
-               .offset = {kTextureCentre, kTextureCentre}, .gauge = &kindsGauge, .imageFlags = ImageTransparent},
+               .offset = {kSpriteCentreX, kSpriteCentreY}, .gauge = &kindsGauge, .imageFlags = ImageTransparent},
     .xSource = {.id = var::altitude},
     .xScale = 0.01,
     .ySource = {},

@@ -52,7 +52,7 @@ void drawModuleArtwork(art::Artwork& artwork) {
     artwork.bitmap(kStripBitmap + 3, kWindowWidth, kStripHeight,
                    [](cairo_t* cr, int, int h) { box(cr, kWhite, 0, 0, kWindowOpenWidth, h); });
     artwork.bitmap(kTextureBitmap, kTextureSize, kTextureSize, [](cairo_t* cr, int w, int h) {
-        const double c = kTextureCentre;
+        const double c = kTextureSize / 2.0;
         box(cr, kQuadrantColours[0], 0, 0, c, c);
         box(cr, kQuadrantColours[1], c, 0, w - c, c);
         box(cr, kQuadrantColours[2], 0, c, c, h - c);

@@ -35,12 +35,14 @@ constexpr int kBands = 6, kBandWidth = 10, kStripHeight = 10;
 constexpr int32_t kWindowX = 10, kWindowY = 70;
 constexpr int kWindowWidth = 20, kWindowOpenWidth = 10;
 
-// The sprite: a texture of four coloured quadrants about its centre pixel,
-// seen through a round mask.
+// The sprite: a texture of four coloured quadrants about its middle (20, 20),
+// seen through a round mask whose centre is (110, 60). Its texture centre is
+// face pixel (107, 57): the texture's middle lands on (107.5, 57.5), off the
+// mask's centre, and the texture turns about that point.
 constexpr int32_t kTextureBitmap = 1500;
 constexpr int kTextureSize = 40;
-constexpr int32_t kTextureCentre = 20;
-// Texture pixels per face pixel: the texture is drawn twice as wide.
+constexpr int32_t kSpriteCentreX = 107, kSpriteCentreY = 57;
+// Texture pixels per face pixel: the texture is drawn half as wide.
 constexpr double kTextureScaleX = 2.0, kTextureScaleY = 1.0;
 constexpr int32_t kMaskX = 95, kMaskY = 45;
 constexpr int kMaskSize = 30;

@@ -392,29 +392,33 @@ TEST_F(KindsRender, TheMovingImageShowsTheStripThroughTheOpenPartOfItsWindow) {
     EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 7, layout::kWindowY + 5, layout::kBandColours[1], 0);
 }
 
-TEST_F(KindsRender, TheSpriteIsScaledShiftedAndTurnedUnderItsMask) {
-    // The mask's centre is (110, 60). Texture point t of a face pixel's
-    // centre q: t = C + S^-1 (R(-turn) (q - M) - shift), C = (20.5, 20.5),
-    // S = (1 / 2, 1 / 1), the inverse texture scales, shift = (feet * 0.01, -3); quadrants split at 20.
+TEST_F(KindsRender, TheSpriteIsScaledShiftedAndTurnedAboutItsTextureCentre) {
+    // The mask's centre is (110, 60); the texture centre is face pixel (107, 57),
+    // P = (107.5, 57.5). Texture point t of a face pixel's centre q:
+    // t = T + S^-1 (R(-turn) (q - P) - shift), T = (20, 20) the texture's
+    // middle, S = (1 / 2, 1 / 1), the inverse texture scales, shift =
+    // (feet * 0.01, -3); quadrants split at 20. The texture covers x 97.5 to
+    // 117.5 on the face unturned: neither centred on the mask nor turned about it.
     struct Case {
         double feet, turn;
         int x, y;
         uint32_t colour;
     } cases[] = {
-        {0, 0, 106, 52, layout::kRed},       // t = (13.5, 16)
-        {0, 0, 114, 52, layout::kGreen},     // t = (29.5, 16)
-        {0, 0, 106, 66, layout::kBlue},      // t = (13.5, 30)
-        {0, 0, 114, 66, layout::kYellow},    // t = (29.5, 30)
-        {0, 0, 98, 60, kGrey},              // t = (-2.5, 24): beyond the half-width texture
-        {0, 0, 100, 47, kGrey},             // inside the texture, outside the round mask
-        {0, 0, 116, 50, layout::kGreen},     // t = (33.5, 14)
-        {0, 90, 116, 50, layout::kRed},      // turned clockwise: t = (1.5, 17)
-        {0, 90, 106, 52, layout::kBlue},     // t = (5.5, 27)
-        {0, 0, 104, 64, layout::kBlue},     // t = (9.5, 28)
-        {0, 90, 104, 64, layout::kYellow},  // t = (29.5, 29)
-        {0, -90, 104, 64, layout::kRed},    // turned the other way: t = (11.5, 18)
-        {400, 0, 110, 52, layout::kRed},     // shifted 4 right: t = (13.5, 16)
-        {0, 0, 110, 52, layout::kGreen},     // unshifted: t = (21.5, 16)
+        {0, 0, 102, 50, layout::kRed},         // t = (10, 16)
+        {0, 0, 112, 50, layout::kGreen},       // t = (30, 16)
+        {0, 0, 102, 62, layout::kBlue},        // t = (10, 28)
+        {0, 0, 112, 62, layout::kYellow},      // t = (30, 28)
+        {0, 0, 98, 60, layout::kBlue},         // t = (2, 26): centred on the mask it would not reach here
+        {0, 0, 118, 60, kGrey},                // t = (42, 26): beyond the half-width texture, inside the mask
+        {0, 0, 99, 47, kGrey},                 // t = (4, 13): inside the texture, outside the round mask
+        {0, 90, 114, 50, layout::kRed},        // turned clockwise about P: t = (6, 16)
+        {0, 90, 102, 60, layout::kYellow},     // t = (26, 28)
+        {0, -90, 100, 58, layout::kRed},       // turned the other way: t = (18, 16)
+        {0, -90, 108, 58, layout::kBlue},      // t = (18, 24)
+        {400, 0, 110, 52, layout::kRed},       // shifted 4 right: t = (18, 18)
+        {0, 0, 110, 52, layout::kGreen},       // unshifted: t = (26, 18)
+        {400, 90, 114, 52, layout::kRed},      // the shift (4, -3) turns along, to (3, 4): t = (2, 16)
+        {-400, -90, 110, 52, layout::kYellow}, // (-4, -3) turned to (-3, 4): t = (38, 26)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.feet << " ft, " << c.turn << " deg, (" << c.x << ", " << c.y << ")");
@@ -490,6 +494,8 @@ TEST_F(KindsRender, MissingPicturesDrawNothingAndTheRestStillDraws) {
     Surface& s = draw();
     EXPECT_PIXEL_NEAR(s.surface, 1, 1, kGrey, 0);
     EXPECT_PIXEL_NEAR(s.surface, layout::kSliderX + 1, layout::kSliderY + 5, layout::kGreen, 0);
+    // The sprite, turned 1013.2 degrees: t = (11.6, 25.9) at (108, 62).
+    EXPECT_PIXEL_NEAR(s.surface, 108, 62, layout::kBlue, 0);
 
     // Without its window a moving image, without its mask a sprite, without
     // its state's picture an icon, each draws nothing.
@@ -500,7 +506,7 @@ TEST_F(KindsRender, MissingPicturesDrawNothingAndTheRestStillDraws) {
     Surface t(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
     render(renderer, t, list);
     EXPECT_PIXEL_NEAR(t.surface, layout::kWindowX + 2, layout::kWindowY + 5, kGrey, 0);
-    EXPECT_PIXEL_NEAR(t.surface, 106, 52, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface, 108, 62, kGrey, 0);
     EXPECT_PIXEL_NEAR(t.surface, layout::kIconX + 2, layout::kIconY + 2, kGrey, 0);
     // Nor does a strip or a texture of its own missing.
     list = kinds.list();
@@ -509,7 +515,7 @@ TEST_F(KindsRender, MissingPicturesDrawNothingAndTheRestStillDraws) {
     list.items.at(KindsSprite).textureScaleX = 0;   // and a flat sprite is no sprite
     render(renderer, t, list);
     EXPECT_PIXEL_NEAR(t.surface, layout::kWindowX + 2, layout::kWindowY + 5, kGrey, 0);
-    EXPECT_PIXEL_NEAR(t.surface, 106, 52, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface, 108, 62, kGrey, 0);
     EXPECT_EQ(cairo_status(t.cr), CAIRO_STATUS_SUCCESS);
 }
 
@@ -522,9 +528,10 @@ TEST_F(KindsRender, AtScaleTwoTheElementsLandTwiceAsFar) {
     EXPECT_PIXEL_NEAR(s.surface, 2 * layout::kIconX + 3, 2 * layout::kIconY + 3, layout::kGreen, 0);   // icon state 1
     EXPECT_PIXEL_NEAR(s.surface, 2 * (layout::kWindowX + 5), 2 * (layout::kWindowY + 5), layout::kBandColours[2], 0);
     EXPECT_PIXEL_NEAR(s.surface, 2 * (layout::kWindowX + 15), 2 * (layout::kWindowY + 5), kGrey, 0);
-    // The sprite, turned 90 degrees and shifted 4 right: device pixel
-    // (216, 120) is face point (108.25, 60.25), texture point (13, 25.25).
-    EXPECT_PIXEL_NEAR(s.surface, 216, 120, layout::kBlue, 0);
+    // The sprite, turned 90 degrees about (107.5, 57.5) and shifted (4, -3):
+    // device pixel (228, 104) is face point (114.25, 52.25), texture point
+    // (1.5, 16.25).
+    EXPECT_PIXEL_NEAR(s.surface, 228, 104, layout::kRed, 0);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // aircraft symbol and bank index, the horizon card and the bank ring
 // textures, and their masks.
 //
-// The host turns each texture about its mask's centre (attitude_geometry.h).
-// The bank ring turns about a point 9 px below and 3 px right of the card's,
-// so the window the card is seen through is centred on the ring, and the
-// aircraft symbol sits where the card turns: on the horizon at zero pitch
-// whatever the bank.
+// The host puts each texture's middle on the sprite's texture centre, a face
+// point, and turns the texture about it (attitude_geometry.h). So the card's
+// horizon and ladder and the ring's marks are drawn about the middle of their
+// textures. The bank ring turns about (152.5, 158.5), 5 px right of and 6 px
+// below the card's (147.5, 152.5): everything round on the face, the ring's
+// window and the window the card is seen through inside it, is centred on the
+// ring, and the aircraft symbol sits where the card turns, on the horizon at
+// zero pitch whatever the bank.
 //
 // Texture scale. A sprite's texture scale is read as texture pixels per face
 // pixel: the card's 0.45 draws its 256 px texture 569 px wide, which is what
@@ -39,28 +42,28 @@ constexpr double kSymbolX = kCard.pivotX(), kSymbolY = kCard.pivotY();
 // Radii on the face, from the outside in.
 constexpr double kBezelOuterRadius = 136.0;
 constexpr double kBezelInnerRadius = 112.0;
-constexpr double kRingOuterRadius = 96.0;     // the ring's window
-constexpr double kRingInnerRadius = 80.0;
-constexpr double kCardRadius = 82.0;          // the card's window, just under the ring's inner edge
-constexpr double kIndexTipRadius = 97.0;      // the fixed bank index points down at the ring
+constexpr double kRingOuterRadius = 98.0;     // the ring's window
+constexpr double kRingInnerRadius = 84.0;
+constexpr double kCardRadius = 86.0;          // the card's window, just under the ring's inner edge
+constexpr double kIndexTipRadius = 99.0;      // the fixed bank index points down at the ring
 constexpr double kIndexLength = 11.0, kIndexHalfWidth = 6.5;
 
 // Ring marks, as radii in the ring texture, inside the ring's window.
-constexpr double kRingMarkOuter = 89.5, kRingMarkInner = 84.0, kRingMarkLongInner = 78.5;
+constexpr double kRingMarkOuter = 91.5, kRingMarkInner = 86.5, kRingMarkLongInner = 81.5;
 static_assert(kRingMarkOuter * kRingMagnification <= kRingOuterRadius - 1);
-static_assert(kRingMarkLongInner * kRingMagnification >= kRingInnerRadius + 2);
+static_assert(kRingMarkLongInner * kRingMagnification >= kRingInnerRadius + 1.5);
 
 // The card's pitch marks: texture pixels per degree of pitch.
 constexpr double kTexelsPerDegree = kPitchPixelsPerDegree / kCardMagnification;
 
-// Both windows stay covered: the card moves at most 86 px, the ring not at all.
-constexpr double kCardReach = 103.5;  // the texture's shortest reach from its centre (down), texels
-static_assert(kCardReach * kCardMagnification >=
-              kCardRadius + kPitchLimit * kPitchPixelsPerDegree + 10.0 /* the card window lies off its pivot */);
-constexpr double kRingReach = 97.5;   // right of the texture centre, texels
-static_assert(kRingReach * kRingMagnification >= kRingOuterRadius + 2);
-// At the pitch limit the horizon still shows, at the edge of the card's window,
-// below the aircraft symbol.
+// Both windows stay covered: the card moves at most 86 px, the ring not at
+// all, and each texture reaches half its side from its middle every way.
+constexpr double kReach = kTextureSide / 2.0;
+constexpr double kCentresApart = (kCentreX - kSymbolX) + (kCentreY - kSymbolY);  // at least their distance
+static_assert(kReach * kCardMagnification >= kCardRadius + kCentresApart + kPitchLimit * kPitchPixelsPerDegree);
+static_assert(kReach * kRingMagnification >= kRingOuterRadius + 2);
+// At the nose-up limit the horizon still shows, at the bottom of the card's
+// window, below the aircraft symbol.
 static_assert(kSymbolY + kPitchLimit * kPitchPixelsPerDegree + 2 < kCentreY + kRingInnerRadius);
 
 // Colours.
@@ -109,11 +112,12 @@ void smallText(cairo_t* cr, const std::string& s, double x, double y, double siz
     cairo_restore(cr);
 }
 
-// The horizon card: sky above the horizon row, ground below, pitch marks
-// every 5 degrees (the tens longer and numbered) up and down to 60.
+// The horizon card: sky above the horizon, ground below, pitch marks every
+// 5 degrees (the tens longer and numbered) up and down to 60, all about the
+// texture's middle. The horizon line is the two rows either side of it.
 void drawCard(cairo_t* cr, int width, int height) {
     const double cx = kCard.textureX(), cy = kCard.textureY();
-    const double horizonTop = cy - 0.5, horizonBottom = cy + 0.5;  // the centre row
+    const double horizonTop = cy - 1, horizonBottom = cy + 1;
 
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, horizonTop);
     cairo_pattern_add_color_stop_rgb(sky, 0.0, kSkyHigh[0], kSkyHigh[1], kSkyHigh[2]);
@@ -131,8 +135,8 @@ void drawCard(cairo_t* cr, int width, int height) {
     cairo_pattern_destroy(ground);
     cairo_fill(cr);
 
-    // The horizon line: the whole centre row.
-    cairo_rectangle(cr, 0, horizonTop, width, 1);
+    // The horizon line.
+    cairo_rectangle(cr, 0, horizonTop, width, horizonBottom - horizonTop);
     setMarkPaint(cr);
     cairo_fill(cr);
 
@@ -171,7 +175,7 @@ void drawCardMask(cairo_t* cr, int, int) {
 }
 
 // The bank ring: dark, with marks at 10, 20, 30, 45 and 60 degrees either
-// side and a pointer at the top, all about the texture centre.
+// side and a pointer at the top, all about the texture's middle.
 void drawRing(cairo_t* cr, int width, int height) {
     const double cx = kRing.textureX(), cy = kRing.textureY();
     cairo_rectangle(cr, 0, 0, width, height);
@@ -257,7 +261,7 @@ void drawFace(cairo_t* cr, int width, int height) {
     cairo_fill(cr);
 
     // The caging knob under the dial.
-    dial::knurledKnob(cr, kCentreX, kCentreY + kBezelOuterRadius - 6, 13.0, 20);
+    dial::knurledKnob(cr, kCentreX, kCentreY + kBezelOuterRadius - 12, 13.0, 20);
     dial::text(cr, "PULL TO CAGE", kCentreX, kCentreY + kRingOuterRadius + 9, 7);
 }
 

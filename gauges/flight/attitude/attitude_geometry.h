@@ -1,15 +1,16 @@
 // The attitude indicator's geometry, shared by the gauge source and its
-// artwork: where the two sprites stand, about which texture points they turn,
+// artwork: where the two sprites stand, about which face points they turn,
 // how far the card moves per degree of pitch.
 //
-// The host draws a sprite's mask at the element's position and turns the
-// texture about the mask's centre M: texture point p lands at
-// M + R(turn) (S (p - C) + shift), with C the centre of the texture-centre
-// pixel, S the texture's size on the face (artwork.cpp says how the texture
-// scale is read) and shift the y value times its scale. The artwork draws
-// both textures about C, and puts the fixed aircraft symbol at the card's M,
-// so the horizon passes through the symbol's centre at zero pitch whatever
-// the bank: the point C lands on whatever S is.
+// The host draws a sprite's mask at the element's position and places the
+// texture by its texture centre, a face pixel: the texture's own middle T
+// lands on that pixel's centre P, and the texture turns about P. Texture
+// point p lands at P + R(turn) (S (p - T) + shift), with S the texture's
+// size on the face (artwork.cpp says how the texture scale is read) and
+// shift the y value times its scale. So the card's horizon and ladder and
+// the ring's marks are drawn about the middle of their textures, whatever S
+// is, and the card's P is where the fixed aircraft symbol stands: the
+// horizon passes through the symbol's centre at zero pitch whatever the bank.
 #pragma once
 
 #include <cstdint>
@@ -27,15 +28,16 @@ constexpr int kTextureSide = 256;
 
 struct SpriteGeometry {
     int x, y;                   // element position: the mask's top-left on the face
-    int centreX, centreY;       // texture centre pixel
+    int centreX, centreY;       // texture centre: the face pixel the texture turns about
     int maskWidth, maskHeight;
     float textureScale;
-    // Where the host turns the texture: the mask's centre on the face.
-    constexpr double pivotX() const { return x + maskWidth / 2.0; }
-    constexpr double pivotY() const { return y + maskHeight / 2.0; }
-    // The texture centre pixel's centre in the texture.
-    constexpr double textureX() const { return centreX + 0.5; }
-    constexpr double textureY() const { return centreY + 0.5; }
+    // Where the host turns the texture: the texture centre pixel's centre
+    // on the face.
+    constexpr double pivotX() const { return centreX + 0.5; }
+    constexpr double pivotY() const { return centreY + 0.5; }
+    // The texture point that lands there: the texture's own middle.
+    static constexpr double textureX() { return kTextureSide / 2.0; }
+    static constexpr double textureY() { return kTextureSide / 2.0; }
 };
 
 constexpr SpriteGeometry kCard = {

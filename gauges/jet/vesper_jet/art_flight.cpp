@@ -117,22 +117,25 @@ void add(art::Artwork& artwork) {
 
 namespace attitude_art {
 using namespace jet::attitude;
-// The host turns both sprites about the centre of their masks.
-constexpr Centre kWindow = {kMaskSize.width / 2.0, kMaskSize.height / 2.0};
-constexpr double kWindowRadius = 54;
-constexpr double kBezelInner = 62, kBezelOuter = 66;
+// The host puts the middle of both textures on the sprites' texture centre,
+// face pixel (66, 64), and turns them about that pixel's centre: the window,
+// the face's bank marks and the aircraft symbol are all centred there, as
+// are the dials of the jet's other round instruments.
+constexpr Centre kWindow = centreOf(kTextureCentre);
+constexpr double kWindowRadius = 50;
+constexpr double kFaceRadius = 59, kBezelOuter = 64;
+static_assert(kWindow.y - kBezelOuter >= 0, "the bezel stays inside the face");
 // Texture pixels per face pixel, and the texture point that lands on the
-// window's centre.
+// window's centre: the texture's own middle.
 constexpr double kTexel = 1.0 / kTextureScale;
-constexpr Centre kTextureMiddle = centreOf(kTextureCentre);
+constexpr Centre kTextureMiddle = {kTextureSize.width / 2.0, kTextureSize.height / 2.0};
 constexpr double kTexelsPerDegree = kPitchScale * kTexel;
+// The horizon reaches at least half the texture's height from its middle:
+// still over the window's far edge when pitched to the limit.
+static_assert(kTextureMiddle.y / kTexel >= kWindowRadius + kPitchLimit * kPitchScale + 4);
 
 void drawFace(cairo_t* cr, int width, int height) {
-    dial::instrumentCase(cr, 0, 0, width, height, 7);
-    dial::bezel(cr, kWindow.x, kWindow.y, kBezelInner, kBezelOuter);
-    dial::face(cr, kWindow.x, kWindow.y, kBezelInner);
-    dial::screw(cr, 6.5, 6.5, 3.2, 30);
-    dial::screw(cr, width - 6.5, 6.5, 3.2, 115);
+    roundInstrument(cr, width, height, kWindow, kFaceRadius, kBezelOuter, TopLeft | TopRight);
     // Fixed bank marks round the top of the window: the sky pointer reads them.
     for (int bank : {-90, -60, -30, -20, -10, 10, 20, 30, 60, 90}) {
         const bool major = bank % 30 == 0;
@@ -150,8 +153,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "TRIM", 15.5, 101, 5.5);
 }
 
-// The horizon bar's texture: sky above and ground below a white horizon at
-// the texture centre, with pitch lines every 5 degrees to 30.
+// The horizon bar's texture: sky above and ground below a white horizon
+// through the texture's middle, with pitch lines every 5 degrees to 30.
 void drawHorizon(cairo_t* cr, int width, int height) {
     const double horizon = kTextureMiddle.y;
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, horizon);
@@ -169,15 +172,13 @@ void drawHorizon(cairo_t* cr, int width, int height) {
     cairo_pattern_destroy(ground);
     cairo_fill(cr);
 
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
-    cairo_set_line_width(cr, 1.6 * kTexel);
-    cairo_move_to(cr, 0, horizon);
-    cairo_line_to(cr, width, horizon);
-    cairo_stroke(cr);
+    // The horizon line: the two texture rows either side of the middle.
     // Each line fills whole texture pixels, so that it stays crisp when the
-    // host scales the texture up; the rounding moves it at most half a
-    // texture pixel, a quarter of a degree.
+    // host scales the texture up; for the pitch lines the rounding moves
+    // them at most half a texture pixel, a quarter of a degree.
+    cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
+    cairo_rectangle(cr, 0, horizon - 1, width, 2);
+    cairo_fill(cr);
     for (int pitch = -30; pitch <= 30; pitch += 5) {
         if (pitch == 0) continue;
         const double row = std::floor(horizon - pitch * kTexelsPerDegree);
@@ -187,7 +188,7 @@ void drawHorizon(cairo_t* cr, int width, int height) {
         } else {
             cairo_set_source_rgb(cr, 0.95, 0.94, 0.90);
         }
-        cairo_rectangle(cr, std::floor(kTextureMiddle.x) - half, row, 2 * half + 1, 1);
+        cairo_rectangle(cr, kTextureMiddle.x - half, row, 2 * half, 1);
         cairo_fill(cr);
     }
 }
@@ -199,7 +200,7 @@ void drawHorizon(cairo_t* cr, int width, int height) {
 // scales the texture up.
 void drawBankIndex(cairo_t* cr, int, int) {
     const double top = std::floor(kTextureMiddle.y - (kWindowRadius - 1.5) * kTexel);
-    cairo_rectangle(cr, std::floor(kTextureMiddle.x) - 1, top, 3, 4);
+    cairo_rectangle(cr, kTextureMiddle.x - 1, top, 2, 4);
     cairo_set_source_rgb(cr, 1.0, 0.62, 0.12);
     cairo_fill(cr);
 }
@@ -212,28 +213,36 @@ void drawWindowMask(cairo_t* cr, int, int) {
 }
 
 // The miniature aircraft: wings level with the window's centre at a setting
-// of 0, a centre ring and a fin below it that meets the pedestal.
+// of 0, a round-bottomed body under the wings' middle with a dark dot on the
+// wings' centre line, and a fin below it that meets the pedestal. The
+// picture's top lies only 1.5 pixels above the wings' centre line, so the
+// wings are thin and the body hangs below them.
 void drawAircraft(cairo_t* cr, int, int) {
     const double cx = kWindow.x - kAircraftPosition.x, cy = kWindow.y - kAircraftPosition.y;
+    constexpr double kHalfThickness = 0.9, kOutline = 1.2, kBody = 3.6;
+    static_assert(kWindow.y - kAircraftPosition.y >= kHalfThickness + kOutline / 2, "the wings fit the picture");
+    const double finBottom = kPedestalPosition.y + 1.0 - kAircraftPosition.y;
     auto shape = [&] {
         cairo_new_path(cr);
-        cairo_rectangle(cr, cx - 27, cy - 1.2, 20, 2.4);
-        cairo_rectangle(cr, cx + 7, cy - 1.2, 20, 2.4);
-        cairo_rectangle(cr, cx - 27, cy - 1.2, 2.4, 5);
-        cairo_rectangle(cr, cx + 24.6, cy - 1.2, 2.4, 5);
+        cairo_rectangle(cr, cx - 27, cy - kHalfThickness, 54, 2 * kHalfThickness);
+        cairo_rectangle(cr, cx - 27, cy - kHalfThickness, 2 * kHalfThickness, 5);
+        cairo_rectangle(cr, cx + 27 - 2 * kHalfThickness, cy - kHalfThickness, 2 * kHalfThickness, 5);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, 3.6, 0, 2 * std::numbers::pi);
-        cairo_rectangle(cr, cx - 1.2, cy + 3, 2.4, 16);
+        cairo_move_to(cr, cx - kBody, cy - kHalfThickness);
+        cairo_line_to(cr, cx + kBody, cy - kHalfThickness);
+        cairo_arc(cr, cx, cy + 1.0, kBody, 0, std::numbers::pi);
+        cairo_close_path(cr);
+        cairo_rectangle(cr, cx - 1.2, cy + 3, 2.4, finBottom - (cy + 3));
     };
     shape();
     dial::setGrey(cr, 0.05);
-    cairo_set_line_width(cr, 2.0);
+    cairo_set_line_width(cr, kOutline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     shape();
     cairo_set_source_rgb(cr, 1.0, 0.66, 0.16);
     cairo_fill(cr);
-    circle(cr, cx, cy, 1.4);
+    circle(cr, cx, cy, 1.1);
     dial::setGrey(cr, 0.05);
     cairo_fill(cr);
 }
