@@ -16,3 +16,6 @@ int inspectCommand(int argc, char** argv);
 // panelhost sweep FILE.gau [GAUGE]: developer command; sweeps the altimeter's
 // variables and prints the display list after each step (sweep_command.cpp).
 int sweepCommand(int argc, char** argv);
+
+// panelhost fly PANEL ...: the panel in a window, on the wall clock (fly_command.cpp).
+int flyCommand(int argc, char** argv);

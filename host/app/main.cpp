@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"render", renderCommand, "runs a panel headless through a scenario and writes PNG pictures"},
     {"check", checkCommand, "validates plug-ins: runs the named checks, one line per finding"},
     {"inspect", inspectCommand, "lists a plug-in's gauges, element trees, click areas and resources"},
+    {"fly", flyCommand, "shows a panel in a window: mouse and keys, a scenario in real time"},
 };
 // Kept for developers; not listed with the commands above.
 const Command kDeveloperCommands[] = {

@@ -1,0 +1,198 @@
+// panelhost fly: the panel in a window, on the wall clock, with the mouse
+// and the keyboard; a scenario plays in real time.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/app/commands.h"
+#include "host/core/host.h"
+#include "host/panel/panel.h"
+#include "host/panel/plugin_search.h"
+#include "host/sim/clock.h"
+#include "host/sim/scenario.h"
+#include "host/window/front_end.h"
+#include "host/window/window_keys.h"
+#include "host/window/window_sound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kHighestScale = 16.0;
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
+                 "                     [--sound sdl|none] [--gauges DIR]... [--out DIR]\n"
+                 "\n"
+                 "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
+                 "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
+                 "the keys below, or play a scenario in real time.\n"
+                 "\n"
+                 "  --scale F        device pixels per design unit at the start (default 1, at most\n"
+                 "                   16); the window can be resized and the panel follows it\n"
+                 "  --night          starts at night (N switches)\n"
+                 "  --scenario FILE  plays a scenario (docs/scenarios.md) in real time; its snapshots\n"
+                 "                   are written to the --out folder\n"
+                 "  --rate N         frames per second (default 18, from 1 to 1000); each frame\n"
+                 "                   advances the simulation 1/N seconds\n"
+                 "  --sound sdl|none sdl (the default) plays the gauges' sounds on the sound device,\n"
+                 "                   or plays none where no device opens; none plays no sound\n"
+                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
+                 "                   may be given more than once (default: %s)\n"
+                 "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
+                 "\n"
+                 "Mouse: left, right and middle clicks, holds and drags go to the gauge under the\n"
+                 "pointer; the cursor shows what an area does, and resting on an area with a help\n"
+                 "id shows it as a tool tip.\n"
+                 "\n"
+                 "Keys:\n",
+                 host::builtGaugeFolder());
+    for (const host::window::KeyHelp& k : host::window::windowKeys()) {
+        std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
+    }
+    std::fprintf(out,
+                 "Flying by hand, the altitude follows the vertical speed and the heading turns\n"
+                 "with the bank. Without a display, use panelhost render. More: docs/window.md.\n");
+}
+
+int badUsage(const std::string& message) {
+    std::fprintf(stderr, "panelhost fly: %s; see panelhost fly --help\n", message.c_str());
+    return 2;
+}
+
+struct Options {
+    std::string panel;
+    std::string scenario;
+    double scale = 1.0;
+    bool night = false;
+    double rate = host::FrameClock::kDefaultRate;
+    host::window::SoundChoice sound = host::window::SoundChoice::Device;
+    std::vector<std::string> gauges;
+    std::string out = ".";
+};
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+// Returns -1 when the options are good, else the exit status after a message.
+int parseOptions(int argc, char** argv, Options& o, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+            inlineValue = arg.substr(arg.find('=') + 1);
+            arg = arg.substr(0, arg.find('='));
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return 0;
+        } else if (arg == "--night") {
+            o.night = true;
+        } else if (arg == "--scenario" || arg == "--gauges" || arg == "--out" || arg == "--sound" ||
+                   arg == "--scale" || arg == "--rate") {
+            if (!value(v)) return badUsage(arg + " needs a value");
+            double n = 0;
+            if (arg == "--scenario") {
+                o.scenario = v;
+            } else if (arg == "--gauges") {
+                o.gauges.push_back(v);
+            } else if (arg == "--out") {
+                o.out = v;
+            } else if (arg == "--sound") {
+                const auto choice = host::window::soundChoiceNamed(v);
+                if (!choice) return badUsage("--sound takes sdl or none, not \"" + v + "\"");
+                o.sound = *choice;
+            } else if (!parseNumber(v, n)) {
+                return badUsage(arg + " takes a number, not \"" + v + "\"");
+            } else if (arg == "--scale") {
+                if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");
+                o.scale = n;
+            } else {
+                if (!host::FrameClock::validRate(n)) return badUsage("--rate takes frames per second from 1 to 1000");
+                o.rate = n;
+            }
+        } else if (arg.rfind("-", 0) == 0) {
+            return badUsage("unknown option \"" + arg + "\"");
+        } else if (o.panel.empty()) {
+            o.panel = arg;
+        } else {
+            return badUsage("one panel file at a time (found \"" + o.panel + "\" and \"" + arg + "\")");
+        }
+    }
+    if (o.panel.empty()) return badUsage("give the panel file to fly, e.g. panels/airliner.cfg");
+    if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
+    return -1;
+}
+
+std::string windowTitle(const host::Panel& panel) {
+    std::string title;
+    for (const host::PanelWindow& w : panel.windows()) {
+        if (!w.section.visible) continue;
+        title = !w.section.title.empty() ? w.section.title : w.section.ident;
+        break;
+    }
+    const std::string file = fs::path(panel.path()).filename().string();
+    return (title.empty() ? file : title + " - " + file) + " - panelhost";
+}
+
+}  // namespace
+
+int flyCommand(int argc, char** argv) {
+    Options o;
+    bool help = false;
+    if (int status = parseOptions(argc, argv, o, help); status >= 0) {
+        if (help) usage(stdout);
+        return status;
+    }
+
+    int errors = 0;
+    host::Log log([&](host::Severity severity, const std::string& message) {
+        if (severity == host::Severity::Error) ++errors;
+        const char* prefix = severity == host::Severity::Error     ? "error: "
+                             : severity == host::Severity::Warning ? "warning: "
+                                                                   : "";
+        std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    });
+
+    // A click player makes its sound service at its first click, so the
+    // backend is chosen before any plug-in can play.
+    host::window::chooseSound(o.sound, log);
+
+    host::Host host(log);
+    host::Panel panel(host);
+    if (!panel.load(o.panel, o.gauges)) return 1;
+    host::Scenario scenario;
+    if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+
+    host::window::FrontEndOptions options{
+        .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel)};
+    std::string why;
+    auto front = host::window::FrontEnd::open(panel, o.scenario.empty() ? nullptr : &scenario, options, why);
+    if (!front) {
+        std::fprintf(stderr, "panelhost fly: %s; use panelhost render for headless pictures\n", why.c_str());
+        return 1;
+    }
+    front->run();
+    const double flown = front->simulatedTime();
+    front.reset();
+    std::printf("%.1f simulated seconds flown\n", flown);
+    return errors > 0 ? 1 : 0;
+}

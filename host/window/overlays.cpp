@@ -1,0 +1,108 @@
+#include "host/window/overlays.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/window/window_keys.h"
+
+namespace host::window {
+
+namespace {
+
+constexpr double kTextSize = 13.0;    // pixels
+constexpr double kPad = 5.0;
+
+void useFont(cairo_t* cr, bool bold = false) {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kTextSize);
+}
+
+double textWidth(cairo_t* cr, const char* text) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    return e.x_advance;
+}
+
+void box(cairo_t* cr, double x, double y, double w, double h, double r, double g, double b, double a) {
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source_rgba(cr, r, g, b, a);
+    cairo_fill(cr);
+}
+
+void toolTip(cairo_t* cr, const Overlay& o, int width, int height) {
+    useFont(cr);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double w = std::ceil(textWidth(cr, o.toolTip.c_str()) + 2 * kPad);
+    const double h = std::ceil(font.ascent + font.descent + 2 * kPad);
+    // Below and right of the pointer, clear of the cursor's picture.
+    double x = o.tipX + 12, y = o.tipY + 20;
+    if (x + w > width) x = width - w;
+    if (y + h > height) y = o.tipY - h - 4;
+    x = std::floor(std::max(0.0, x));
+    y = std::floor(std::max(0.0, y));
+    box(cr, x, y, w, h, 0.1, 0.1, 0.1, 1.0);
+    box(cr, x + 1, y + 1, w - 2, h - 2, 1.0, 1.0, 0.88, 1.0);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_move_to(cr, x + kPad, y + kPad + font.ascent);
+    cairo_show_text(cr, o.toolTip.c_str());
+}
+
+void keyList(cairo_t* cr, int width, int height) {
+    useFont(cr);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double line = std::ceil(font.height + 2);
+    double keysWidth = 0, doesWidth = 0;
+    for (const KeyHelp& k : windowKeys()) {
+        keysWidth = std::max(keysWidth, textWidth(cr, k.keys));
+        doesWidth = std::max(doesWidth, textWidth(cr, k.does));
+    }
+    const char* title = "Keys";
+    const double gap = 16;
+    const double w = std::ceil(keysWidth + gap + doesWidth + 4 * kPad);
+    const double h = std::ceil(line * double(windowKeys().size() + 1) + 4 * kPad);
+    const double x = std::floor(std::max(0.0, (width - w) / 2)), y = std::floor(std::max(0.0, (height - h) / 2));
+    box(cr, x, y, w, h, 0.05, 0.05, 0.05, 0.85);
+    double baseline = y + 2 * kPad + font.ascent;
+    useFont(cr, true);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, x + 2 * kPad, baseline);
+    cairo_show_text(cr, title);
+    useFont(cr);
+    for (const KeyHelp& k : windowKeys()) {
+        baseline += line;
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.45);
+        cairo_move_to(cr, x + 2 * kPad, baseline);
+        cairo_show_text(cr, k.keys);
+        cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+        cairo_move_to(cr, x + 2 * kPad + keysWidth + gap, baseline);
+        cairo_show_text(cr, k.does);
+    }
+}
+
+void pausedBanner(cairo_t* cr, int width) {
+    useFont(cr, true);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const char* text = "PAUSED (P goes on)";
+    const double w = std::ceil(textWidth(cr, text) + 4 * kPad), h = std::ceil(font.ascent + font.descent + 2 * kPad);
+    const double x = std::floor(std::max(0.0, (width - w) / 2)), y = 4;
+    box(cr, x, y, w, h, 0.05, 0.05, 0.05, 0.85);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.45);
+    cairo_move_to(cr, x + 2 * kPad, y + kPad + font.ascent);
+    cairo_show_text(cr, text);
+}
+
+}  // namespace
+
+void drawOverlay(cairo_t* cr, const Overlay& overlay, int width, int height) {
+    cairo_save(cr);
+    if (overlay.paused) pausedBanner(cr, width);
+    if (overlay.keyList) keyList(cr, width, height);
+    if (!overlay.toolTip.empty()) toolTip(cr, overlay, width, height);
+    cairo_restore(cr);
+}
+
+}  // namespace host::window

@@ -1,0 +1,49 @@
+#include "host/window/panel_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::window {
+
+PanelPicture::PanelPicture(Panel& panel) {
+    for (size_t w = 0; w < panel.windows().size(); ++w) {
+        const PanelWindow& window = panel.windows()[w];
+        if (!window.shown) continue;
+        Layer layer{.at = window.device,
+                    .canvas = std::make_unique<render::PanelCanvas>(std::max(1, int(std::lround(window.device.width))),
+                                                                    std::max(1, int(std::lround(window.device.height))))};
+        layer.canvas->setBackground(window.backgroundColour, window.background.get());
+        for (const PanelPlacement& p : panel.placements()) {
+            if (size_t(p.window) != w) continue;
+            layer.placements.push_back({p.gauge, p.device.x - window.device.x, p.device.y - window.device.y,
+                                        p.device.width, p.device.height});
+        }
+        layers_.push_back(std::move(layer));
+    }
+    if (!layers_.empty()) {
+        width_ = layers_[0].canvas->width();
+        height_ = layers_[0].canvas->height();
+    }
+}
+
+int PanelPicture::render(const render::Lighting& lighting) {
+    int drawn = 0;
+    for (Layer& layer : layers_) drawn += layer.canvas->render(layer.placements, lighting);
+    return drawn;
+}
+
+void PanelPicture::paint(cairo_t* cr) {
+    // The canvases are opaque, so each covers what lies under it.
+    cairo_save(cr);
+    for (Layer& layer : layers_) {
+        cairo_set_source_surface(cr, layer.canvas->surface(), std::round(layer.at.x), std::round(layer.at.y));
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+void PanelPicture::invalidate() {
+    for (Layer& layer : layers_) layer.canvas->invalidate();
+}
+
+}  // namespace host::window

@@ -1,0 +1,42 @@
+// The picture of a panel as the window shows it: one canvas for each shown
+// panel window, laid out as the panel's current layout says, the main window
+// first and the others over it. Each canvas keeps its surface and redraws
+// only what changed; a new layout needs a new picture.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+#include "host/panel/panel.h"
+#include "host/render/panel_canvas.h"
+
+namespace host::window {
+
+class PanelPicture {
+public:
+    explicit PanelPicture(Panel& panel);
+
+    // The main window's size in device pixels: the picture's size.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Brings every canvas up to date; returns how many placements were drawn.
+    int render(const render::Lighting& lighting);
+    // Paints the canvases as they are now, the main one at (0, 0).
+    void paint(cairo_t* cr);
+    // Forgets what the canvases drew, so the next render draws all.
+    void invalidate();
+
+private:
+    struct Layer {
+        Rect at;   // on the main canvas
+        std::unique_ptr<render::PanelCanvas> canvas;
+        std::vector<render::Placement> placements;
+    };
+    std::vector<Layer> layers_;
+    int width_ = 1, height_ = 1;
+};
+
+}  // namespace host::window

@@ -1,0 +1,83 @@
+#include "host/window/pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/sim/variables.h"
+
+namespace host::window {
+
+namespace {
+
+// The vertical speed variable counts 1/256 metre per second.
+constexpr double kVerticalUnitsPerFootPerMinute = 256.0 * 0.3048 / 60.0;
+// The turn rate variable: 1024 is a standard-rate turn, 3 degrees a second.
+constexpr double kTurnUnitsPerDegreePerSecond = 1024.0 / 3.0;
+constexpr double kGravity = 9.80665;              // metres per second squared
+constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0;
+
+// A variable by its name in the table, read and written in the keys' units.
+class Variable {
+public:
+    Variable(Simulation& sim, const char* name, double unitsPerKeyUnit = 1.0)
+        : sim_(sim), info_(findVariable(name)), scale_(unitsPerKeyUnit) {}
+    explicit operator bool() const { return info_ != nullptr; }
+    double get() const { return info_ ? sim_.variables().number(info_->id) / scale_ : 0.0; }
+    void set(double value) const {
+        if (info_) sim_.variables().set(info_->id, value * scale_);
+    }
+    void step(double by, double limit) const { set(std::clamp(get() + by, -limit, limit)); }
+
+private:
+    Simulation& sim_;
+    const VariableInfo* info_;
+    double scale_;
+};
+
+}  // namespace
+
+void Pilot::apply(PilotInput input) {
+    flying_ = true;
+    const Variable pitch(sim_, "pitch"), bank(sim_, "bank"), airspeed(sim_, "airspeed");
+    const Variable climb(sim_, "vertical_speed", kVerticalUnitsPerFootPerMinute);
+    switch (input) {
+        case PilotInput::PitchUp: pitch.step(kPitchStep, kPitchLimit); break;
+        case PilotInput::PitchDown: pitch.step(-kPitchStep, kPitchLimit); break;
+        case PilotInput::BankLeft: bank.step(-kBankStep, kBankLimit); break;
+        case PilotInput::BankRight: bank.step(kBankStep, kBankLimit); break;
+        case PilotInput::Climb: climb.step(kClimbStep, kClimbLimit); break;
+        case PilotInput::Descend: climb.step(-kClimbStep, kClimbLimit); break;
+        case PilotInput::Faster: airspeed.set(std::clamp(airspeed.get() + kSpeedStep, 0.0, kSpeedLimit)); break;
+        case PilotInput::Slower: airspeed.set(std::clamp(airspeed.get() - kSpeedStep, 0.0, kSpeedLimit)); break;
+        case PilotInput::Level:
+            pitch.set(0);
+            bank.set(0);
+            climb.set(0);
+            break;
+    }
+}
+
+void Pilot::fly(double seconds) {
+    if (!flying_ || !(seconds > 0)) return;
+    const Variable altitude(sim_, "altitude"), climb(sim_, "vertical_speed", kVerticalUnitsPerFootPerMinute);
+    if (altitude && climb) altitude.set(altitude.get() + climb.get() * seconds / 60.0);
+
+    // A coordinated turn: rate = g tan(bank) / true airspeed.
+    const Variable bank(sim_, "bank"), airspeed(sim_, "airspeed"), heading(sim_, "heading");
+    const Variable turnRate(sim_, "turn_rate", kTurnUnitsPerDegreePerSecond);
+    if (!bank || !airspeed) return;
+    const double knots = airspeed.get();
+    const double degreesPerSecond =
+        knots < kTurningSpeed
+            ? 0.0
+            : kGravity * std::tan(bank.get() * std::numbers::pi / 180.0) / (knots * kMetresPerSecondPerKnot) * 180.0 /
+                  std::numbers::pi;
+    turnRate.set(degreesPerSecond);
+    if (heading) {
+        const double turned = std::fmod(heading.get() + degreesPerSecond * seconds, 360.0);
+        heading.set(turned < 0 ? turned + 360.0 : turned);
+    }
+}
+
+}  // namespace host::window

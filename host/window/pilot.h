@@ -1,0 +1,37 @@
+// Flying by hand from the keyboard, so the instruments can be tried without a
+// scenario. Each input steps one variable of the aircraft from where it is
+// now; once the pilot has touched a key, the altitude follows the vertical
+// speed and the heading turns as a coordinated turn at the bank and airspeed
+// flown, frame by frame. A variable the table does not have is left out.
+// Scenario lines still act: the pilot's steps start from what they set.
+#pragma once
+
+#include "host/sim/simulation.h"
+
+namespace host::window {
+
+enum class PilotInput { PitchUp, PitchDown, BankLeft, BankRight, Climb, Descend, Faster, Slower, Level };
+
+class Pilot {
+public:
+    // Steps and limits, in the units the keys speak of.
+    static constexpr double kPitchStep = 1.0, kPitchLimit = 30.0;              // degrees
+    static constexpr double kBankStep = 5.0, kBankLimit = 60.0;                // degrees
+    static constexpr double kClimbStep = 100.0, kClimbLimit = 6000.0;          // feet per minute
+    static constexpr double kSpeedStep = 5.0, kSpeedLimit = 400.0;             // knots
+    // Below this airspeed the aircraft does not turn with its bank.
+    static constexpr double kTurningSpeed = 30.0;                              // knots
+
+    explicit Pilot(Simulation& sim) : sim_(sim) {}
+
+    void apply(PilotInput input);
+    // Moves the aircraft on by `seconds` of flight, once flying by hand.
+    void fly(double seconds);
+    bool flying() const { return flying_; }
+
+private:
+    Simulation& sim_;
+    bool flying_ = false;
+};
+
+}  // namespace host::window

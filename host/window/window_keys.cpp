@@ -1,0 +1,24 @@
+#include "host/window/window_keys.h"
+
+namespace host::window {
+
+namespace {
+
+constexpr KeyHelp kKeys[] = {
+    {"N", "night and day"},
+    {"P", "pause and go on"},
+    {"Up / Down", "pitch down / up, 1 degree"},
+    {"Left / Right", "bank left / right, 5 degrees"},
+    {"Page Up / Down", "climb / descend faster, 100 ft/min"},
+    {"+ / -", "airspeed up / down, 5 knots"},
+    {"Home", "level flight: wings level, nose level, no climb"},
+    {"F12", "screenshot (PNG)"},
+    {"F1", "this list"},
+    {"Esc, Q", "quit"},
+};
+
+}  // namespace
+
+std::span<const KeyHelp> windowKeys() { return kKeys; }
+
+}  // namespace host::window
