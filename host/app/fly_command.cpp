@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/app/command_line.h"
 #include "host/app/commands.h"
 #include "host/core/host.h"
 #include "host/panel/panel.h"
@@ -76,30 +77,11 @@ struct Options {
     std::string out = ".";
 };
 
-bool parseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
-}
-
 // Returns -1 when the options are good, else the exit status after a message.
 int parseOptions(int argc, char** argv, Options& o, bool& help) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            inlineValue = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-        }
-        auto value = [&](std::string& out) {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
+    host::app::CommandLine line(argc, argv);
+    while (line.next()) {
+        const std::string arg = line.word();
         std::string v;
         if (arg == "--help" || arg == "-h") {
             help = true;
@@ -108,7 +90,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             o.night = true;
         } else if (arg == "--scenario" || arg == "--gauges" || arg == "--out" || arg == "--sound" ||
                    arg == "--scale" || arg == "--rate") {
-            if (!value(v)) return badUsage(arg + " needs a value");
+            if (!line.value(v)) return badUsage(arg + " needs a value");
             double n = 0;
             if (arg == "--scenario") {
                 o.scenario = v;
@@ -120,7 +102,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                 const auto choice = host::window::soundChoiceNamed(v);
                 if (!choice) return badUsage("--sound takes sdl or none, not \"" + v + "\"");
                 o.sound = *choice;
-            } else if (!parseNumber(v, n)) {
+            } else if (!host::app::parseNumber(v, n)) {
                 return badUsage(arg + " takes a number, not \"" + v + "\"");
             } else if (arg == "--scale") {
                 if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/app/command_line.h"
 #include "host/app/commands.h"
 #include "host/core/host.h"
 #include "host/panel/panel.h"
@@ -79,30 +80,11 @@ struct Options {
     std::string soundOut;
 };
 
-bool parseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
-}
-
 // Returns -1 when the options are good, else the exit status after a message.
 int parseOptions(int argc, char** argv, Options& o, bool& help) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            inlineValue = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-        }
-        auto value = [&](std::string& out) {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
+    host::app::CommandLine line(argc, argv);
+    while (line.next()) {
+        const std::string arg = line.word();
         std::string v;
         if (arg == "--help" || arg == "-h") {
             help = true;
@@ -111,7 +93,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             o.night = true;
         } else if (arg == "--scenario" || arg == "--out" || arg == "--gauges" || arg == "--seconds" ||
                    arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out") {
-            if (!value(v)) return badUsage(arg + " needs a value");
+            if (!line.value(v)) return badUsage(arg + " needs a value");
             double n = 0;
             if (arg == "--scenario") {
                 o.scenario = v;
@@ -121,7 +103,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                 o.gauges.push_back(v);
             } else if (arg == "--sound-out") {
                 o.soundOut = v;
-            } else if (!parseNumber(v, n)) {
+            } else if (!host::app::parseNumber(v, n)) {
                 return badUsage(arg + " takes a number, not \"" + v + "\"");
             } else if (arg == "--seconds") {
                 if (!(n > 0) || n > host::kScenarioLongest) return badUsage("--seconds takes a time above 0 and at most 1000000");

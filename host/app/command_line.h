@@ -1,0 +1,59 @@
+// Reading a command's arguments: "--name value", "--name=value" and plain
+// words, for the panelhost commands that take options.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace host::app {
+
+class CommandLine {
+public:
+    // argv[0] is the command's own name and is skipped.
+    CommandLine(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    // Moves to the next argument; false when there are no more.
+    bool next() {
+        if (++index_ >= argc_) return false;
+        word_ = argv_[index_];
+        inlineValue_.reset();
+        const size_t equals = word_.find('=');
+        if (word_.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue_ = word_.substr(equals + 1);
+            word_.resize(equals);
+        }
+        return true;
+    }
+
+    // The argument; for "--name=value", the name alone.
+    const std::string& word() const { return word_; }
+
+    // The option's value: what followed "=", else the next argument.
+    bool value(std::string& out) {
+        if (inlineValue_) {
+            out = *inlineValue_;
+            return true;
+        }
+        if (index_ + 1 >= argc_) return false;
+        out = argv_[++index_];
+        return true;
+    }
+
+private:
+    int argc_;
+    char** argv_;
+    int index_ = 0;
+    std::string word_;
+    std::optional<std::string> inlineValue_;
+};
+
+// A finite decimal number and nothing after it.
+inline bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+}  // namespace host::app
