@@ -19,3 +19,7 @@ int sweepCommand(int argc, char** argv);
 
 // panelhost fly PANEL ...: the panel in a window, on the wall clock (fly_command.cpp).
 int flyCommand(int argc, char** argv);
+
+// panelhost tables [variables | keys]: the host's variable and key-event
+// tables (tables_command.cpp).
+int tablesCommand(int argc, char** argv);

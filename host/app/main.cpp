@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"check", checkCommand, "validates plug-ins: runs the named checks, one line per finding"},
     {"inspect", inspectCommand, "lists a plug-in's gauges, element trees, click areas and resources"},
     {"fly", flyCommand, "shows a panel in a window: mouse and keys, a scenario in real time"},
+    {"tables", tablesCommand, "lists the host's variables and key events, with their names and units"},
 };
 // Kept for developers; not listed with the commands above.
 const Command kDeveloperCommands[] = {

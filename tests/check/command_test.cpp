@@ -34,7 +34,7 @@ bool contains(const Outcome& run, const std::string& text) { return run.output.f
 TEST(Command, HelpAndUnknownCommands) {
     const Outcome help = panelhost("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"render", "check", "inspect", "sweep"}) {
+    for (const char* command : {"render", "check", "inspect", "fly", "tables", "sweep"}) {
         EXPECT_TRUE(contains(help, std::string("\n  ") + command + " ")) << help.output;
     }
     const Outcome none = panelhost("");
@@ -43,9 +43,9 @@ TEST(Command, HelpAndUnknownCommands) {
 
     const Outcome unknown = panelhost("chek x.gau");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_TRUE(contains(unknown, "unknown command \"chek\"; the commands are render check inspect")) << unknown.output;
+    EXPECT_TRUE(contains(unknown, "unknown command \"chek\"; the commands are render check inspect fly tables")) << unknown.output;
 
-    for (const char* command : {"check", "inspect", "sweep", "render"}) {
+    for (const char* command : {"check", "inspect", "sweep", "render", "tables"}) {
         const Outcome commandHelp = panelhost(std::string(command) + " --help");
         EXPECT_EQ(commandHelp.status, 0) << command;
         EXPECT_TRUE(contains(commandHelp, std::string("usage: panelhost ") + command)) << commandHelp.output;
@@ -55,6 +55,18 @@ TEST(Command, HelpAndUnknownCommands) {
     for (const char* name : {"exports", "records", "lists", "calibration", "pictures", "waves", "click-areas"}) {
         EXPECT_TRUE(contains(checkHelp, std::string("\n  ") + name + " ")) << name;
     }
+}
+
+TEST(Command, TablesListVariablesAndKeyEventsByName) {
+    const Outcome all = panelhost("tables");
+    EXPECT_EQ(all.status, 0);
+    EXPECT_TRUE(contains(all, "  74     altitude ")) << all.output;
+    EXPECT_TRUE(contains(all, "  0x1015B   pressure_setting_up ")) << all.output;
+    const Outcome keys = panelhost("tables keys");
+    EXPECT_FALSE(contains(keys, "altitude "));
+    const Outcome wrong = panelhost("tables gauges");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(contains(wrong, "give nothing, \"variables\" or \"keys\"")) << wrong.output;
 }
 
 TEST(Command, CheckArgumentErrors) {
