@@ -40,10 +40,6 @@ void platformUnregisterModule(InstanceHandle instance) {
     delete instance;
 }
 
-const char* platformModuleName(InstanceHandle instance) {
-    return known(instance) ? instance->name.c_str() : "";
-}
-
 ResourceHandle platformFindResource(InstanceHandle instance, const char* type, uint32_t number) {
     if (!known(instance) || !type || !instance->resources) return nullptr;
     const uint32_t wanted = number & 0xFFFFu;

@@ -31,10 +31,10 @@ using ResourceHandle = const ResourceEntry*;
 using LoadedResource = const ResourceEntry*;
 
 // Host side: make an instance handle for a loaded module and its directory,
-// and drop it when the module is unloaded. The name is used in messages.
+// and drop it when the module is unloaded. The name says which module the
+// instance belongs to.
 PLATFORM_API InstanceHandle platformRegisterModule(const char* name, const ModuleResources* resources);
 PLATFORM_API void platformUnregisterModule(InstanceHandle instance);
-PLATFORM_API const char* platformModuleName(InstanceHandle instance);
 
 // Find, load and lock, in that order. The number is taken modulo 65536.
 // Each returns null when there is nothing to give.

@@ -50,8 +50,6 @@ public:
 
     std::vector<ElementState>& elements() { return elements_; }
     const std::vector<ElementState>& elements() const { return elements_; }
-    // The state of an element of this gauge, or null.
-    ElementState* stateOf(const ElementHeader* element);
 
     // Lifecycle flags the services keep.
     bool queried = false;

@@ -88,8 +88,6 @@ const HostServices* ServiceTrace::wrap(const HostServices* inner) {
     return &kTracingTable;
 }
 
-ServiceTrace* activeTrace() { return gTrace; }
-
 std::string ServiceTrace::operations() const {
     std::string out;
     for (const TracedCall& call : calls) out += (out.empty() ? "" : " ") + call.operation;

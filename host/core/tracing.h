@@ -27,7 +27,4 @@ public:
     size_t count(const std::string& operation) const;
 };
 
-// The trace that the wrapping table writes to (one per process at a time).
-ServiceTrace* activeTrace();
-
 }  // namespace host
