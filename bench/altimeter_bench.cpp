@@ -8,7 +8,7 @@
 namespace {
 
 const std::string kName = "TALMIR-ZUNDA-Altimeter-2k2-v1s";
-const std::string kPath = std::string(PANEL_GAUGE_DIR) + "/" + kName + ".gau";
+const std::string kPath = std::string(PANEL_GAUGE_DIR) + "/" + kName + ".gauge";
 
 void AltimeterFrame(benchmark::State& state) {
     host::Log log;

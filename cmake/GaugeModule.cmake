@@ -3,7 +3,7 @@
 #                  ARTWORK <artwork sources...>
 #                  [STATELESS_ENTRY] [FIXTURE])
 #
-# Builds ${PANEL_GAUGE_DIR}/<deliverable>.gau: the gauge sources, the framework
+# Builds ${PANEL_GAUGE_DIR}/<deliverable>.gauge: the gauge sources, the framework
 # built in, and the resources that the artwork program draws at build time and
 # embeds. The plug-in exports exactly ImportTable, Linkage, ModuleEntry and
 # ResourceDirectory (hidden visibility and a version script), and every symbol
@@ -44,7 +44,7 @@ function(add_gauge_module name)
   target_compile_options(${name} PRIVATE ${PANEL_WARNINGS})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
-    SUFFIX ".gau"
+    SUFFIX ".gauge"
     OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${PANEL_GAUGE_DIR}
     CXX_VISIBILITY_PRESET hidden

@@ -4,6 +4,6 @@
 #include <string>
 
 inline std::string gaugePath(const std::string& deliverable) {
-    return std::string(PANEL_GAUGE_DIR) + "/" + deliverable + ".gau";
+    return std::string(PANEL_GAUGE_DIR) + "/" + deliverable + ".gauge";
 }
-inline std::string fixturePath(const std::string& name) { return std::string(PANEL_FIXTURE_DIR) + "/" + name + ".gau"; }
+inline std::string fixturePath(const std::string& name) { return std::string(PANEL_FIXTURE_DIR) + "/" + name + ".gauge"; }

@@ -1,4 +1,4 @@
-// panelhost check FILE.gau...: the plug-in validator. Each plug-in is checked
+// panelhost check FILE.gauge...: the plug-in validator. Each plug-in is checked
 // in a child process of its own, so one that crashes or hangs is reported as
 // such and the other files are still checked.
 #include <cstdio>
@@ -17,7 +17,7 @@ constexpr unsigned kTimeoutSeconds = 120;
 
 void usage(std::FILE* out) {
     std::fputs(
-        "usage: panelhost check FILE.gau...\n"
+        "usage: panelhost check FILE.gauge...\n"
         "\n"
         "Loads each plug-in as the host would and runs the named checks below on it:\n"
         "first on its records, then through the host, which installs each gauge, runs\n"
@@ -118,7 +118,7 @@ int checkCommand(int argc, char** argv) {
         files.push_back(arg);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "panelhost check: give one or more plug-in files, e.g. panelhost check build/gauges/*.gau\n");
+        std::fprintf(stderr, "panelhost check: give one or more plug-in files, e.g. panelhost check build/gauges/*.gauge\n");
         return 2;
     }
     int failed = 0;

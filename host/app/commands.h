@@ -7,13 +7,13 @@
 // panelhost render PANEL ...: runs a panel headless and writes PNG pictures (render_command.cpp).
 int renderCommand(int argc, char** argv);
 
-// panelhost check FILE.gau...: the plug-in validator (check_command.cpp).
+// panelhost check FILE.gauge...: the plug-in validator (check_command.cpp).
 int checkCommand(int argc, char** argv);
 
-// panelhost inspect FILE.gau [--json]: what a plug-in holds (inspect_command.cpp).
+// panelhost inspect FILE.gauge [--json]: what a plug-in holds (inspect_command.cpp).
 int inspectCommand(int argc, char** argv);
 
-// panelhost sweep FILE.gau [GAUGE]: developer command; sweeps the altimeter's
+// panelhost sweep FILE.gauge [GAUGE]: developer command; sweeps the altimeter's
 // variables and prints the display list after each step (sweep_command.cpp).
 int sweepCommand(int argc, char** argv);
 

@@ -1,4 +1,4 @@
-// panelhost inspect FILE.gau [--json]: what a plug-in holds. The plug-in is
+// panelhost inspect FILE.gauge [--json]: what a plug-in holds. The plug-in is
 // loaded in a child process, so one that crashes while it is installed gives
 // an error line rather than taking panelhost down.
 #include <cstdio>
@@ -14,7 +14,7 @@ constexpr unsigned kTimeoutSeconds = 60;
 
 void usage(std::FILE* out) {
     std::fputs(
-        "usage: panelhost inspect FILE.gau [--json]\n"
+        "usage: panelhost inspect FILE.gauge [--json]\n"
         "\n"
         "Loads the plug-in as the host would, installs each gauge to see its click areas,\n"
         "then kills it and unloads the module, and lists:\n"
@@ -28,7 +28,7 @@ void usage(std::FILE* out) {
         "\n"
         "  --json     the same as one JSON document\n"
         "\n"
-        "To find what is wrong with a plug-in, run panelhost check FILE.gau.\n",
+        "To find what is wrong with a plug-in, run panelhost check FILE.gauge.\n",
         out);
 }
 
@@ -56,7 +56,7 @@ int inspectCommand(int argc, char** argv) {
         }
     }
     if (path.empty()) {
-        std::fprintf(stderr, "panelhost inspect: give the plug-in file, e.g. panelhost inspect build/gauges/NAME.gau\n");
+        std::fprintf(stderr, "panelhost inspect: give the plug-in file, e.g. panelhost inspect build/gauges/NAME.gauge\n");
         return 2;
     }
     if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {

@@ -13,7 +13,7 @@ namespace {
 
 void usage(std::FILE* out) {
     std::fputs(
-        "usage: panelhost sweep FILE.gau [GAUGE]\n"
+        "usage: panelhost sweep FILE.gauge [GAUGE]\n"
         "\n"
         "A developer command: loads the plug-in headless, installs the gauge (default:\n"
         "its first), sweeps the altitude (0, 1500, 12500 and 35000 ft) and the pressure\n"
@@ -36,7 +36,7 @@ int sweepCommand(int argc, char** argv) {
         return 0;
     }
     if (argc < 2 || argc > 3 || argv[1][0] == '-') {
-        std::fprintf(stderr, "panelhost sweep: give the plug-in to load, e.g. build/gauges/TALMIR-ZUNDA-Altimeter-2k2-v1s.gau\n\n");
+        std::fprintf(stderr, "panelhost sweep: give the plug-in to load, e.g. build/gauges/TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge\n\n");
         usage(stderr);
         return 2;
     }

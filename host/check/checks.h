@@ -42,7 +42,7 @@ using StepSink = std::function<void(const std::string&)>;
 // order, as each check ends.
 void checkModule(const std::string& path, const FindingSink& findings, const StepSink& steps = {});
 
-// "FAIL pictures     flawed.gau: gauge \"X\": element 3 (Icon, bitmap 1300): ..."
+// "FAIL pictures     flawed.gauge: gauge \"X\": element 3 (Icon, bitmap 1300): ..."
 std::string formatFinding(const std::string& fileName, const Finding& finding);
 
 const char* statusName(Status status);

@@ -54,12 +54,12 @@ const void* objectOf(const void* address) {
 std::string checkFile(Subject& s, Findings& findings) {
     std::error_code error;
     if (!std::filesystem::exists(s.path, error)) {
-        findings.fail("", "no such file; give the path of a built plug-in, e.g. build/gauges/NAME.gau");
+        findings.fail("", "no such file; give the path of a built plug-in, e.g. build/gauges/NAME.gauge");
         s.blocked = true;
         return "";
     }
     if (std::filesystem::is_directory(s.path, error)) {
-        findings.fail("", "is a folder; give the plug-in files in it, e.g. " + s.path + "/*.gau");
+        findings.fail("", "is a folder; give the plug-in files in it, e.g. " + s.path + "/*.gauge");
         s.blocked = true;
         return "";
     }

@@ -14,6 +14,9 @@
 
 namespace host {
 
+// The file name ending of a plug-in: a module "Name" is the file "Name.gauge".
+inline constexpr char kPluginExtension[] = ".gauge";
+
 using ModuleEntryPoint = int32_t (*)(InstanceHandle, uint32_t, void*);
 
 class Module {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/core/module.h"
 #include "host/panel/plugin_search.h"
 
 namespace host {
@@ -126,7 +127,7 @@ void Panel::place(int windowIndex, const PanelGaugeLine& line, const std::vector
     if (plugin.empty()) {
         std::string where;
         for (const std::string& f : folders) where += (where.empty() ? "" : ", ") + f;
-        return error(line.line, key + ": no plug-in " + line.module + ".gau in " + where +
+        return error(line.line, key + ": no plug-in " + line.module + kPluginExtension + " in " + where +
                                     "; the gauge is skipped (add its folder with --gauges)");
     }
     Module* module = host_.load(plugin);

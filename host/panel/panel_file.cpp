@@ -5,10 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "host/core/module.h"
 
 namespace host {
 
@@ -262,8 +265,9 @@ private:
         const size_t bang = name.find('!');
         g.module = trim(name.substr(0, bang));
         if (bang != std::string_view::npos) g.gauge = trim(name.substr(bang + 1));
-        if (g.module.size() > 4 && lower(g.module.substr(g.module.size() - 4)) == ".gau") {
-            g.module.resize(g.module.size() - 4);
+        const size_t extension = std::strlen(kPluginExtension);
+        if (g.module.size() > extension && lower(g.module.substr(g.module.size() - extension)) == kPluginExtension) {
+            g.module.resize(g.module.size() - extension);
         }
         if (g.module.empty()) return error(key + ": the module name before \"!\" is missing");
         if (g.module.find_first_of("/\\") != std::string::npos) {

@@ -1,4 +1,4 @@
-// Panel files in the panel.cfg form panel designers know:
+// Panel files: an INI-style text of windows, each with its size and gauges:
 //
 //   [Window Titles]
 //   window00=Main panel
@@ -34,7 +34,7 @@ namespace host {
 struct PanelGaugeLine {
     int number = 0;            // NN
     int line = 0;
-    std::string module;        // as written, without ".gau"
+    std::string module;        // as written, without ".gauge"
     std::string gauge;         // empty: the module's first gauge
     double x = 0, y = 0;       // top-left corner in design units
     std::optional<double> width, height;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "host/core/module.h"
+
 namespace host {
 
 namespace {
@@ -20,7 +22,7 @@ const char* builtGaugeFolder() { return PANEL_GAUGE_DIR; }
 
 std::string findPlugin(const std::string& module, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
-    const std::string fileName = module + ".gau";
+    const std::string fileName = module + kPluginExtension;
     for (const std::string& folder : folders) {
         std::error_code ec;
         const fs::path exact = fs::path(folder) / fileName;

@@ -1,6 +1,6 @@
 // Where a panel's plug-ins are found: the folder of the panel file first,
 // then the gauge folders in the order given. A module "Name" is the file
-// "Name.gau"; when no file has exactly that name, a file whose name differs
+// "Name.gauge"; when no file has exactly that name, a file whose name differs
 // only in case is taken, as panel files written for case-blind systems expect.
 #pragma once
 

@@ -16,7 +16,7 @@ namespace {
 using host::check::Finding;
 using host::check::Status;
 
-std::string checkFixture(const std::string& name) { return std::string(CHECK_FIXTURE_DIR) + "/" + name + ".gau"; }
+std::string checkFixture(const std::string& name) { return std::string(CHECK_FIXTURE_DIR) + "/" + name + ".gauge"; }
 
 std::vector<Finding> check(const std::string& path) {
     std::vector<Finding> findings;
@@ -48,7 +48,7 @@ bool has(const std::vector<Finding>& findings, Status status, const std::string&
 TEST(Check, EveryBuiltPluginPasses) {
     std::vector<std::string> plugins;
     for (const auto& entry : std::filesystem::directory_iterator(PANEL_GAUGE_DIR)) {
-        if (entry.path().extension() == ".gau") plugins.push_back(entry.path().string());
+        if (entry.path().extension() == ".gauge") plugins.push_back(entry.path().string());
     }
     ASSERT_FALSE(plugins.empty());
     for (const std::string& plugin : plugins) {
@@ -170,10 +170,10 @@ TEST(Check, FindingsArriveInTableOrder) {
 }
 
 TEST(Check, FindingLinesNameStatusCheckFileAndGauge) {
-    EXPECT_EQ(host::check::formatFinding("a.gau", {Status::Note, "click-areas", "G", "area 3 lies outside"}),
-              "NOTE click-areas  a.gau: gauge \"G\": area 3 lies outside");
-    EXPECT_EQ(host::check::formatFinding("a.gau", {Status::Fail, "records", "", "module id is 0x12"}),
-              "FAIL records      a.gau: module id is 0x12");
+    EXPECT_EQ(host::check::formatFinding("a.gauge", {Status::Note, "click-areas", "G", "area 3 lies outside"}),
+              "NOTE click-areas  a.gauge: gauge \"G\": area 3 lies outside");
+    EXPECT_EQ(host::check::formatFinding("a.gauge", {Status::Fail, "records", "", "module id is 0x12"}),
+              "FAIL records      a.gauge: module id is 0x12");
 }
 
 TEST(Isolation, ACrashInTheChildIsReportedWithItsLastStep) {

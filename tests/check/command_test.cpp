@@ -27,7 +27,7 @@ Outcome panelhost(const std::string& arguments) {
     return run;
 }
 
-std::string checkFixture(const std::string& name) { return std::string(CHECK_FIXTURE_DIR) + "/" + name + ".gau"; }
+std::string checkFixture(const std::string& name) { return std::string(CHECK_FIXTURE_DIR) + "/" + name + ".gauge"; }
 
 bool contains(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
@@ -41,7 +41,7 @@ TEST(Command, HelpAndUnknownCommands) {
     EXPECT_EQ(none.status, 2);
     EXPECT_TRUE(contains(none, "usage: panelhost COMMAND")) << none.output;
 
-    const Outcome unknown = panelhost("chek x.gau");
+    const Outcome unknown = panelhost("chek x.gauge");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(contains(unknown, "unknown command \"chek\"; the commands are render check inspect fly tables")) << unknown.output;
 
@@ -73,7 +73,7 @@ TEST(Command, CheckArgumentErrors) {
     const Outcome none = panelhost("check");
     EXPECT_EQ(none.status, 2);
     EXPECT_TRUE(contains(none, "give one or more plug-in files")) << none.output;
-    const Outcome option = panelhost("check --jsn x.gau");
+    const Outcome option = panelhost("check --jsn x.gauge");
     EXPECT_EQ(option.status, 2);
     EXPECT_TRUE(contains(option, "unknown option \"--jsn\"")) << option.output;
 }
@@ -81,21 +81,21 @@ TEST(Command, CheckArgumentErrors) {
 TEST(Command, CheckExitsNonZeroOnFailuresAndGoesOnAfterACrash) {
     const Outcome pass = panelhost("check " + gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     EXPECT_EQ(pass.status, 0) << pass.output;
-    EXPECT_TRUE(contains(pass, "PASS exports      TALMIR-ZUNDA-Altimeter-2k2-v1s.gau: ImportTable, Linkage, ModuleEntry, "
+    EXPECT_TRUE(contains(pass, "PASS exports      TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge: ImportTable, Linkage, ModuleEntry, "
                                "ResourceDirectory\n"))
         << pass.output;
-    EXPECT_TRUE(contains(pass, "TALMIR-ZUNDA-Altimeter-2k2-v1s.gau: 15 checks passed, 0 failed, 3 notes\n")) << pass.output;
+    EXPECT_TRUE(contains(pass, "TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge: 15 checks passed, 0 failed, 3 notes\n")) << pass.output;
 
     // A crashing plug-in, a missing file and a good one: the crash is a
     // finding, and the files after it are still checked.
     const Outcome mixed = panelhost("check " + checkFixture("flawed_crash_in_update") + " " + fixturePath("no_such_file") +
                                 " " + gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     EXPECT_EQ(mixed.status, 1);
-    EXPECT_TRUE(contains(mixed, "FAIL life-cycle   flawed_crash_in_update.gau: the plug-in crashed")) << mixed.output;
+    EXPECT_TRUE(contains(mixed, "FAIL life-cycle   flawed_crash_in_update.gauge: the plug-in crashed")) << mixed.output;
     EXPECT_TRUE(contains(mixed, "while running frames of gauge \"Flawed\"; the checks from there on were not run"))
         << mixed.output;
-    EXPECT_TRUE(contains(mixed, "FAIL file         no_such_file.gau: no such file")) << mixed.output;
-    EXPECT_TRUE(contains(mixed, "TALMIR-ZUNDA-Altimeter-2k2-v1s.gau: 15 checks passed, 0 failed, 3 notes\n")) << mixed.output;
+    EXPECT_TRUE(contains(mixed, "FAIL file         no_such_file.gauge: no such file")) << mixed.output;
+    EXPECT_TRUE(contains(mixed, "TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge: 15 checks passed, 0 failed, 3 notes\n")) << mixed.output;
     EXPECT_TRUE(contains(mixed, "3 plug-ins checked: 1 passed, 2 failed\n")) << mixed.output;
 }
 
@@ -105,18 +105,18 @@ TEST(Command, Inspect) {
     EXPECT_TRUE(contains(listing, "gauge \"TALMIR-ZUNDA-Altimeter-2k2-v1s\"\n")) << listing.output;
     const Outcome json = panelhost("inspect --json " + gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.output.rfind("{\n  \"file\": \"TALMIR-ZUNDA-Altimeter-2k2-v1s.gau\",\n", 0), 0u) << json.output;
+    EXPECT_EQ(json.output.rfind("{\n  \"file\": \"TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge\",\n", 0), 0u) << json.output;
 
     const Outcome missing = panelhost("inspect " + fixturePath("no_such_file"));
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(contains(missing, "no_such_file.gau: no such file or not readable")) << missing.output;
+    EXPECT_TRUE(contains(missing, "no_such_file.gauge: no such file or not readable")) << missing.output;
     const Outcome refused = panelhost("inspect " + fixturePath("not_elf"));
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(contains(refused, "not_elf.gau: file: is not an ELF shared object")) << refused.output;
+    EXPECT_TRUE(contains(refused, "not_elf.gauge: file: is not an ELF shared object")) << refused.output;
     EXPECT_TRUE(contains(refused, "panelhost check")) << refused.output;
     const Outcome crashed = panelhost("inspect " + checkFixture("flawed_crash_in_update"));
     EXPECT_EQ(crashed.status, 0) << "inspect installs but runs no frames:\n" << crashed.output;
-    const Outcome two = panelhost("inspect a.gau b.gau");
+    const Outcome two = panelhost("inspect a.gauge b.gauge");
     EXPECT_EQ(two.status, 2);
 }
 

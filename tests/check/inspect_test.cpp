@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string checkFixture(const std::string& name) { return std::string(CHECK_FIXTURE_DIR) + "/" + name + ".gau"; }
+std::string checkFixture(const std::string& name) { return std::string(CHECK_FIXTURE_DIR) + "/" + name + ".gauge"; }
 
 host::check::ModuleView inspect(const std::string& path) {
     host::check::ModuleView module;
@@ -19,7 +19,7 @@ host::check::ModuleView inspect(const std::string& path) {
 TEST(Inspect, TheAltimeterListing) {
     const std::string text = host::check::inspectionText(inspect(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s")));
     for (const char* line : {
-             "TALMIR-ZUNDA-Altimeter-2k2-v1s.gau: module id 0x13, 1 gauge, 4 resources\n",
+             "TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge: module id 0x13, 1 gauge, 4 resources\n",
              "gauge \"TALMIR-ZUNDA-Altimeter-2k2-v1s\"\n"
              "  header version 610, default width 57 mm, background 308 x 306, help ids none\n"
              "  elements (6):\n"
@@ -83,7 +83,7 @@ TEST(Inspect, ARefusedPluginGivesTheHostsError) {
     host::check::ModuleView module;
     std::string error;
     EXPECT_FALSE(host::check::inspectModule(fixturePath("wrong_module_id"), module, error));
-    EXPECT_NE(error.find("wrong_module_id.gau: module id: is 0x12, expected 0x13"), std::string::npos) << error;
+    EXPECT_NE(error.find("wrong_module_id.gauge: module id: is 0x12, expected 0x13"), std::string::npos) << error;
 }
 
 TEST(Inspect, JsonHoldsTheSameAsTheListing) {

@@ -14,7 +14,7 @@ std::vector<std::string> builtPlugins() {
     if (DIR* dir = opendir(PANEL_GAUGE_DIR)) {
         while (dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name.size() > 4 && name.substr(name.size() - 4) == ".gau") paths.push_back(std::string(PANEL_GAUGE_DIR) + "/" + name);
+            if (name.ends_with(".gauge")) paths.push_back(std::string(PANEL_GAUGE_DIR) + "/" + name);
         }
         closedir(dir);
     }

@@ -15,14 +15,14 @@ TEST(Loader, MalformedPluginsAreRefusedWithOneClearError) {
         const char* fixture;
         const char* message;
     } cases[] = {
-        {"not_elf", "not_elf.gau: file: is not an ELF shared object"},
-        {"missing_linkage", "missing_linkage.gau: exports: missing Linkage"},
-        {"wrong_module_id", "wrong_module_id.gau: module id: is 0x12, expected 0x13"},
-        {"unknown_header_version", "unknown_header_version.gau: header version: gauge 1 has version 650"},
-        {"null_gauge_name", "null_gauge_name.gau: gauge name: gauge 1 name is null"},
+        {"not_elf", "not_elf.gauge: file: is not an ELF shared object"},
+        {"missing_linkage", "missing_linkage.gauge: exports: missing Linkage"},
+        {"wrong_module_id", "wrong_module_id.gauge: module id: is 0x12, expected 0x13"},
+        {"unknown_header_version", "unknown_header_version.gauge: header version: gauge 1 has version 650"},
+        {"null_gauge_name", "null_gauge_name.gauge: gauge name: gauge 1 name is null"},
         {"unterminated_elements",
-         "unterminated_elements.gau: element tree: gauge \"Fixture\": child list of element 0 not terminated within 256 entries"},
-        {"no_such_file", "no_such_file.gau: file: cannot be opened"},
+         "unterminated_elements.gauge: element tree: gauge \"Fixture\": child list of element 0 not terminated within 256 entries"},
+        {"no_such_file", "no_such_file.gauge: file: cannot be opened"},
     };
     for (const Case& c : cases) {
         host::CapturedLog log;
@@ -42,7 +42,7 @@ TEST(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
     const std::string folder = PANEL_GAUGE_DIR;
     char* previous = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(folder.c_str()), 0);
-    EXPECT_NE(host.load("TALMIR-ZUNDA-Altimeter-2k2-v1s.gau"), nullptr) << (log.lines.empty() ? "" : log.lines[0].text);
+    EXPECT_NE(host.load("TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge"), nullptr) << (log.lines.empty() ? "" : log.lines[0].text);
     EXPECT_EQ(chdir(previous), 0);
     free(previous);
 }

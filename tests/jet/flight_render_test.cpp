@@ -261,8 +261,8 @@ TEST(JetCheck, ThePluginPassesTheValidator) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
     // The two click areas that reach past their faces by design are notes.
-    EXPECT_NE(out.find("NOTE click-areas  vesper_jet.gau: gauge \"Landing_Gear\""), std::string::npos) << out;
-    EXPECT_NE(out.find("NOTE click-areas  vesper_jet.gau: gauge \"Flaps\""), std::string::npos) << out;
+    EXPECT_NE(out.find("NOTE click-areas  vesper_jet.gauge: gauge \"Landing_Gear\""), std::string::npos) << out;
+    EXPECT_NE(out.find("NOTE click-areas  vesper_jet.gauge: gauge \"Flaps\""), std::string::npos) << out;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(PanelFile, ReadsEverySetting) {
         "window_size=1.0,0.6\r\n"
         "window_pos=0.0,0.4\r\n"
         "background_color=16,32,48\r\n"
-        "gauge02=Alt.gau!Altimeter, 10.5, -20   // off the top a little\r\n"
+        "gauge02=Alt.gauge!Altimeter, 10.5, -20   // off the top a little\r\n"
         "gauge00=Alt, 0, 0, 100\r\n"
         "GAUGE01=Alt!Other, 1, 2, 3, 4\r\n"
         "\r\n"
@@ -76,7 +76,7 @@ TEST(PanelFile, ReadsEverySetting) {
     EXPECT_EQ(g1.width, 3);
     EXPECT_EQ(g1.height, 4);
     const host::PanelGaugeLine& g2 = main.gauges[2];
-    EXPECT_EQ(g2.module, "Alt");   // ".gau" dropped
+    EXPECT_EQ(g2.module, "Alt");   // ".gauge" dropped
     EXPECT_EQ(g2.gauge, "Altimeter");
     EXPECT_EQ(g2.x, 10.5);
     EXPECT_EQ(g2.y, -20);
@@ -177,8 +177,8 @@ TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
 TEST(PanelFile, UnreadableFilesSayWhy) {
     host::CapturedLog log;
     host::PanelFile file;
-    EXPECT_FALSE(host::readPanelFile("/nonexistent/panel.cfg", log, file));
-    EXPECT_TRUE(log.contains("/nonexistent/panel.cfg: cannot open the panel file"));
+    EXPECT_FALSE(host::readPanelFile("/nonexistent/test_panel.cfg", log, file));
+    EXPECT_TRUE(log.contains("/nonexistent/test_panel.cfg: cannot open the panel file"));
     EXPECT_FALSE(host::readPanelFile("/tmp", log, file));
     EXPECT_TRUE(log.contains("/tmp: is a folder; give the panel file inside it"));
 }

@@ -43,7 +43,7 @@ std::string bitmap(int w, int h) {
 class PanelTest : public ::testing::Test {
 protected:
     bool load(const std::string& text, const std::vector<std::string>& folders = kFolders) {
-        return panel.load(folder.write("panel.cfg", text), folders);
+        return panel.load(folder.write("test_panel.cfg", text), folders);
     }
     const host::PanelPlacement& placement(size_t i) { return panel.placements().at(i); }
     std::vector<std::pair<uint32_t, int32_t>> events() { return host.simulation().keyEvents(); }
@@ -108,13 +108,13 @@ TEST_F(PanelTest, WindowsTakeTheirSizeFromSizeMmThePictureOrTheirGauges) {
     }
 
     ASSERT_TRUE(load("[Window00]\nsize_mm=50,50\nfile=missing.bmp\n"));
-    EXPECT_TRUE(log.contains("panel.cfg:3: file: cannot read the background picture " + (folder / "missing.bmp") +
+    EXPECT_TRUE(log.contains("test_panel.cfg:3: file: cannot read the background picture " + (folder / "missing.bmp") +
                              "; the window is drawn without it"));
     EXPECT_EQ(panel.windows()[0].background, nullptr);
 
     folder.write("text.bmp", "not a picture");
     ASSERT_TRUE(load("[Window00]\nsize_mm=50,50\nfile=text.bmp\n"));
-    EXPECT_TRUE(log.contains("panel.cfg:3: file: " + (folder / "text.bmp") + " is not a picture panelhost reads ("));
+    EXPECT_TRUE(log.contains("test_panel.cfg:3: file: " + (folder / "text.bmp") + " is not a picture panelhost reads ("));
     EXPECT_EQ(panel.windows()[0].background, nullptr);
 }
 
@@ -126,8 +126,8 @@ TEST_F(PanelTest, BadGaugesSkipOnlyThemselves) {
                      "gauge03=not_elf!Gauge, 150, 0, 50\n"
                      "gauge04=broken line\n"));
     EXPECT_EQ(panel.errors(), 4);
-    const std::string file = folder / "panel.cfg";
-    EXPECT_TRUE(log.contains(file + ":3: gauge00: no plug-in NoSuchModule.gau in " + folder.path() + ", " +
+    const std::string file = folder / "test_panel.cfg";
+    EXPECT_TRUE(log.contains(file + ":3: gauge00: no plug-in NoSuchModule.gauge in " + folder.path() + ", " +
                              PANEL_GAUGE_DIR + ", " + PANEL_FIXTURE_DIR +
                              "; the gauge is skipped (add its folder with --gauges)"));
     EXPECT_TRUE(log.contains(file + ":4: gauge01: " + kAltimeter + " has no gauge named \"Airspeed\"; it has: " +
@@ -145,21 +145,21 @@ TEST_F(PanelTest, NothingToShowIsAnError) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"// empty\n", "panel.cfg: no [WindowNN] section; there is nothing to show"},
-        {"[Window00]\nvisible=0\n", "panel.cfg: every window has visible=0; there is nothing to show"},
+        {"// empty\n", "test_panel.cfg: no [WindowNN] section; there is nothing to show"},
+        {"[Window00]\nvisible=0\n", "test_panel.cfg: every window has visible=0; there is nothing to show"},
     };
     for (const Case& c : cases) {
         host::Panel p(host);
-        EXPECT_FALSE(p.load(folder.write("panel.cfg", c.text), kFolders));
+        EXPECT_FALSE(p.load(folder.write("test_panel.cfg", c.text), kFolders));
         EXPECT_TRUE(log.contains(c.message)) << c.message;
     }
 }
 
 TEST_F(PanelTest, PlugInsNextToThePanelComeFirstAndCaseIsForgiven) {
-    std::filesystem::copy_file(gaugePath(kAltimeter), folder / "talmir-zunda-altimeter-2k2-v1s.GAU");
+    std::filesystem::copy_file(gaugePath(kAltimeter), folder / "talmir-zunda-altimeter-2k2-v1s.GAUGE");
     ASSERT_TRUE(load("[Window00]\nsize_mm=100,100\ngauge00=" + kAltimeter + ", 0, 0\n"));
     ASSERT_EQ(panel.placements().size(), 1u);
-    EXPECT_EQ(placement(0).gauge->module().path(), folder / "talmir-zunda-altimeter-2k2-v1s.GAU");
+    EXPECT_EQ(placement(0).gauge->module().path(), folder / "talmir-zunda-altimeter-2k2-v1s.GAUGE");
 }
 
 // Two different gauges on four windows, one of them hidden.

@@ -163,7 +163,7 @@ TEST(RenderCommand, BadGaugesAreReportedAndTheRestIsDrawn) {
                                                          "gauge02=" + kAltimeter + ", 200, 0, 200\n");
     const CommandRun run = render({panel, "--out", folder.path(), "--frames", "3", "--scale", "0.5"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":4: gauge00: no plug-in Missing.gau in "));
+    EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":4: gauge00: no plug-in Missing.gauge in "));
     EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":5: gauge01: " + kAltimeter + " has no gauge named"));
     EXPECT_THAT(run.err, HasSubstr("panelhost render: 2 errors (see above); the pictures show the rest of the panel"));
     EXPECT_THAT(run.out, HasSubstr("3 frames, 0.17 simulated seconds"));

@@ -68,7 +68,7 @@ TEST(FlyCommand, CommandLineErrorsSayWhatToDo) {
 
 TEST(FlyCommand, WithoutADisplayItSaysToRenderInstead) {
     TempFolder folder;
-    const std::string panel = folder.write("panel.cfg", window_test::testPanel());
+    const std::string panel = folder.write("test_panel.cfg", window_test::testPanel());
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
@@ -81,7 +81,7 @@ TEST(FlyCommand, WithoutADisplayItSaysToRenderInstead) {
 
 TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
     TempFolder folder;
-    const std::string panel = folder.write("panel.cfg", window_test::testPanel());
+    const std::string panel = folder.write("test_panel.cfg", window_test::testPanel());
     const std::string scenario = folder.write("flight.scn", "0.2 snapshot early.png\n");
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

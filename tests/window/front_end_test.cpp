@@ -310,9 +310,9 @@ TEST_F(WindowTest, F12WritesWhatTheWindowShows) {
     key(SDLK_F12);
     ASSERT_TRUE(frames(1));
     EXPECT_TRUE(front->overlay().keyList);
-    EXPECT_TRUE(std::filesystem::exists(folder / "panel-001.png"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "panel-002.png"));
-    cairo_surface_t* shot = cairo_image_surface_create_from_png((folder / "panel-001.png").c_str());
+    EXPECT_TRUE(std::filesystem::exists(folder / "test_panel-001.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "test_panel-002.png"));
+    cairo_surface_t* shot = cairo_image_surface_create_from_png((folder / "test_panel-001.png").c_str());
     ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(shot), 720);
     EXPECT_EQ(cairo_image_surface_get_height(shot), 320);

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(panel.load(folder.write("panel.cfg", testPanel()), {PANEL_GAUGE_DIR, PANEL_FIXTURE_DIR}));
+        ASSERT_TRUE(panel.load(folder.write("test_panel.cfg", testPanel()), {PANEL_GAUGE_DIR, PANEL_FIXTURE_DIR}));
         ASSERT_EQ(panel.errors(), 0);
     }
 
