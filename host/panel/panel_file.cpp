@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/base/numbers.h"
 #include "host/core/module.h"
 
 namespace host {
@@ -35,20 +34,9 @@ std::string_view withoutComment(std::string_view line) {
     return cut == std::string_view::npos ? line : line.substr(0, cut);
 }
 
-bool parseNumber(std::string_view s, double& out) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
-
-bool parseWhole(std::string_view s, int& out) {
-    s = trim(s);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
+// Numbers in a panel file are decimal, after the field's spaces.
+bool parseNumber(std::string_view s, double& out) { return parseDecimal(trim(s), out); }
+bool parseWhole(std::string_view s, int& out) { return parseInt(trim(s), out); }
 
 std::vector<std::string_view> splitFields(std::string_view s) {
     std::vector<std::string_view> fields;
