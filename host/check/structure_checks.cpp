@@ -322,7 +322,8 @@ std::string checkRecords(Subject& s, Findings& findings) {
                                 "610 gauge hands its list over in its install routine");
         }
         if (!gauge.elements.empty() && gauge.elements.front().element->kind != StaticImage) {
-            findings.fail(name, "the root element is a " + std::string(rules::elementKindName(gauge.elements.front().element->kind)) +
+            const char* kind = rules::elementKindName(gauge.elements.front().element->kind);
+            findings.fail(name, "the root element is a " + std::string(kind) +
                                     "; it must be the background StaticImage");
             s.blocked = true;
         }

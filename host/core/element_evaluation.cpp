@@ -114,8 +114,8 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
             case Icon: {
                 auto& icon = as<IconElement>(element);
                 for (uint32_t k = 0; k < std::max(icon.stateCount, 1u); ++k) {
-                    state.pictures.push_back(
-                        loadPicture(gauge, resources, rules::iconStatePicture(version, number, int32_t(k)), index, log));
+                    const int32_t picture = rules::iconStatePicture(version, number, int32_t(k));
+                    state.pictures.push_back(loadPicture(gauge, resources, picture, index, log));
                 }
                 icon.image = installed(state.pictures[0]);
                 break;

@@ -47,7 +47,8 @@ double markAngle(const Bytes& bmp, int pivotX, int pivotY, double inner, double 
         double sum = 0;
         int n = 0;
         for (double r = inner; r <= outer; r += 1.0, ++n) {
-            sum += lightness(pixelAt(bmp, int(std::floor(cx + r * std::cos(rad))), int(std::floor(cy + r * std::sin(rad)))));
+            const int x = int(std::floor(cx + r * std::cos(rad))), y = int(std::floor(cy + r * std::sin(rad)));
+            sum += lightness(pixelAt(bmp, x, y));
         }
         profile.push_back({a, sum / n});
     }
