@@ -361,28 +361,4 @@ void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges) {
     cairo_restore(cr);
 }
 
-double tableDegrees(const TablePoint* table, int count, int pivotX, int pivotY, double value) {
-    if (count < 1) return value;
-    auto direction = [&](const TablePoint& p) {
-        const double dx = p.x - pivotX, dy = p.y - pivotY;
-        return dx == 0 && dy == 0 ? 0.0 : std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-    };
-    double angle = direction(table[0]);
-    const bool increasing = table[count - 1].value >= table[0].value;
-    auto atOrBefore = [&](double a, double b) { return increasing ? a <= b : a >= b; };
-    if (count == 1 || atOrBefore(value, table[0].value)) return angle;
-    for (int i = 1; i < count; ++i) {
-        double turn = std::fmod(direction(table[i]) - direction(table[i - 1]), 360.0);
-        if (turn > 180.0) turn -= 360.0;
-        if (turn <= -180.0) turn += 360.0;
-        const double v0 = table[i - 1].value, v1 = table[i].value;
-        if (atOrBefore(value, v1)) {
-            const double fraction = v1 == v0 ? 1.0 : std::clamp((value - v0) / (v1 - v0), 0.0, 1.0);
-            return angle + turn * fraction;
-        }
-        angle += turn;
-    }
-    return angle;
-}
-
 }  // namespace art::dial

@@ -2,7 +2,9 @@
 // dial has the same case, face, marks, lettering, needles and screws.
 //
 // Coordinates are Cairo user-space pixels (y down). Angles are in degrees
-// clockwise from +x, the host's needle convention: 0 is right, 90 down, 270 up.
+// clockwise from +x, the host's needle convention: 0 is right, 90 down, 270 up;
+// rules::calibratedAngle (host/rules/calibration.h) gives the angle at which
+// the host points a needle for a value of its table, where its marks go.
 // A host pivot at pixel (x, y) is the centre of that pixel, (x + 0.5, y + 0.5):
 // pass that, see pixelCentre().
 //
@@ -12,8 +14,6 @@
 #pragma once
 
 #include <cairo.h>
-
-#include <cstddef>
 
 namespace art::dial {
 
@@ -74,29 +74,5 @@ void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees)
 
 // A black knurled setting knob seen from the front, with ridges round its rim.
 void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges);
-
-// A point of a needle's calibration table: the face pixel (x, y) its tip
-// points at for value.
-struct TablePoint {
-    double x, y, value;
-};
-
-// The angle at which the host draws a needle pivoted on pixel (pivotX,
-// pivotY) for value on a calibration table (points in order of value,
-// increasing or decreasing): between two points the needle turns from the
-// direction of one to the other, seen from the pivot, the shorter way and in
-// proportion to the value, the angle running on continuously along the table;
-// beyond either end it stays at the end point. Marks placed at these angles
-// are where the needle points. Degrees as everywhere here.
-double tableDegrees(const TablePoint* table, int count, int pivotX, int pivotY, double value);
-
-// The same for a table of any records with x, y and value (a gauge's own
-// calibration table, shared with its artwork).
-template <class Record, size_t N>
-double tableDegrees(const Record (&table)[N], int pivotX, int pivotY, double value) {
-    TablePoint points[N];
-    for (size_t i = 0; i < N; ++i) points[i] = {double(table[i].x), double(table[i].y), double(table[i].value)};
-    return tableDegrees(points, int(N), pivotX, pivotY, value);
-}
 
 }  // namespace art::dial

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "framework/ids.h"
-#include "host/core/log.h"
+#include "host/base/log.h"
 #include "host/sim/key_events.h"
 #include "host/sim/simulation.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "host/core/calibration.h"
+#include "host/rules/calibration.h"
 
 namespace {
 
@@ -30,46 +30,46 @@ void expectSameDirection(double a, double b) {
 }
 
 TEST(Calibration, PointsAreHitExactlyAndBetweenThemByValue) {
-    expectSameDirection(host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 40), directionTo(184, 65, kAirspeedPivot));
-    const double at40 = host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 40);
-    const double at60 = host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 60);
-    EXPECT_NEAR(host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 50), (at40 + at60) / 2, 1e-9);
+    expectSameDirection(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 40), directionTo(184, 65, kAirspeedPivot));
+    const double at40 = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 40);
+    const double at60 = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 60);
+    EXPECT_NEAR(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 50), (at40 + at60) / 2, 1e-9);
     // 0 to 400 sweeps clockwise all the way round, never back.
-    double last = host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0);
+    double last = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0);
     for (double v = 10; v <= 400; v += 10) {
-        const double a = host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, v);
+        const double a = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, v);
         EXPECT_GT(a, last) << v;
         last = a;
     }
-    EXPECT_GT(last - host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0), 340);
+    EXPECT_GT(last - rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0), 340);
 }
 
 TEST(Calibration, BeyondTheEndsTheNeedleStaysAtTheEndPoint) {
-    const double top = host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 400);
-    EXPECT_DOUBLE_EQ(host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 500), top);
-    EXPECT_DOUBLE_EQ(host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, -20),
-                     host::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0));
+    const double top = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 400);
+    EXPECT_DOUBLE_EQ(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 500), top);
+    EXPECT_DOUBLE_EQ(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, -20),
+                     rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0));
     // Doubled end points: everything from 3600 up is the stop.
-    const double stop = host::calibratedAngle(kVertical, 9, kVerticalPivot, 3600);
-    for (double v : {5000.0, 7200.0, 9000.0}) EXPECT_DOUBLE_EQ(host::calibratedAngle(kVertical, 9, kVerticalPivot, v), stop);
+    const double stop = rules::calibratedAngle(kVertical, 9, kVerticalPivot, 3600);
+    for (double v : {5000.0, 7200.0, 9000.0}) EXPECT_DOUBLE_EQ(rules::calibratedAngle(kVertical, 9, kVerticalPivot, v), stop);
     expectSameDirection(stop, directionTo(270, 130, kVerticalPivot));
-    expectSameDirection(host::calibratedAngle(kVertical, 9, kVerticalPivot, -9000), directionTo(270, 170, kVerticalPivot));
-    expectSameDirection(host::calibratedAngle(kVertical, 9, kVerticalPivot, 0), 180.0 + directionTo(37, 158, kVerticalPivot) - 180.0);
+    expectSameDirection(rules::calibratedAngle(kVertical, 9, kVerticalPivot, -9000), directionTo(270, 170, kVerticalPivot));
+    expectSameDirection(rules::calibratedAngle(kVertical, 9, kVerticalPivot, 0), 180.0 + directionTo(37, 158, kVerticalPivot) - 180.0);
 }
 
 TEST(Calibration, DecreasingTables) {
     constexpr NonlinearityPoint down[] = {{10, 0, 100}, {0, 10, 0}};  // 100 at 0 degrees, 0 at 90
     constexpr ElementPoint pivot{0, 0};
-    EXPECT_NEAR(host::calibratedAngle(down, 2, pivot, 50), 45, 1e-9);
-    EXPECT_NEAR(host::calibratedAngle(down, 2, pivot, 150), 0, 1e-9);
-    EXPECT_NEAR(host::calibratedAngle(down, 2, pivot, -5), 90, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, 50), 45, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, 150), 0, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, -5), 90, 1e-9);
 }
 
 TEST(Calibration, TurningLimit) {
-    EXPECT_DOUBLE_EQ(host::limitTurn(270, 810, 6), 276);
-    EXPECT_DOUBLE_EQ(host::limitTurn(276, 270, 6), 270);
-    EXPECT_DOUBLE_EQ(host::limitTurn(0, 359, 360), 359);
-    EXPECT_DOUBLE_EQ(host::limitTurn(0, 1000, 0), 1000);   // 0: no limit
+    EXPECT_DOUBLE_EQ(rules::limitTurn(270, 810, 6), 276);
+    EXPECT_DOUBLE_EQ(rules::limitTurn(276, 270, 6), 270);
+    EXPECT_DOUBLE_EQ(rules::limitTurn(0, 359, 360), 359);
+    EXPECT_DOUBLE_EQ(rules::limitTurn(0, 1000, 0), 1000);   // 0: no limit
 }
 
 }  // namespace

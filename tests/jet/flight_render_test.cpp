@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/core/calibration.h"
 #include "host/panel/panel.h"
+#include "host/rules/calibration.h"
 #include "jet_tables.h"
 #include "tests/panel/temp_folder.h"
 #include "tests/test_paths.h"
@@ -110,7 +110,7 @@ protected:
     template <size_t N>
     static uint32_t alongNeedle(const Picture& p, const std::string& gauge, ElementPoint pivot,
                                 const NonlinearityPoint (&table)[N], double value, double distance) {
-        const double a = host::calibratedAngle(table, uint32_t(N), pivot, value) * M_PI / 180;
+        const double a = rules::calibratedAngle(table, pivot, value) * M_PI / 180;
         double x, y;
         panelPoint(gauge, pivot.x + 0.5 + distance * std::cos(a), pivot.y + 0.5 + distance * std::sin(a), x, y);
         return p.at(x, y);

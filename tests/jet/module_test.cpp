@@ -1,6 +1,7 @@
 // The module as a whole: its records, the one set of routines every gauge
 // shares, and how the host drives gauges two to sixteen with them.
 #include "host/core/element_tree.h"
+#include "host/rules/element_kinds.h"
 #include "jet_module.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(Module, ElementTreesInDrawOrder) {
         std::string tree;
         for (const host::ElementState& s : gauge(c.gauge).elements()) {
             const ElementHeader* e = s.element;
-            tree += (tree.empty() ? "" : " ") + std::string(host::elementKindName(e->kind)) + ":" +
+            tree += (tree.empty() ? "" : " ") + std::string(rules::elementKindName(e->kind)) + ":" +
                     std::to_string(e->resource) + (host::updateCallbackOf(e, 700) ? "*" : "");
             // Only one child each: every element is the single child of the one above.
             EXPECT_EQ(s.depth, int(&s - gauge(c.gauge).elements().data())) << c.gauge;

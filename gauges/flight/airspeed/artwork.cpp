@@ -4,6 +4,7 @@
 #include "airspeed_scale.h"
 #include "art/artwork.h"
 #include "art/dial.h"
+#include "host/rules/calibration.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ constexpr double kCentreX = pixelCentre(airspeed::kPivot.x), kCentreY = pixelCen
 
 // The needle angle at a speed, as the host draws it.
 double speedDegrees(double knots) {
-    return art::dial::tableDegrees(airspeed::kScale, airspeed::kPivot.x, airspeed::kPivot.y, knots);
+    return rules::calibratedAngle(airspeed::kScale, airspeed::kPivot, knots);
 }
 
 // Speeds of the aircraft, marked as on a light twin's dial.

@@ -10,7 +10,7 @@
 #include "art/artwork.h"
 #include "art/dial.h"
 #include "clock_dial.h"
-#include "host/core/calibration.h"
+#include "host/rules/calibration.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ static_assert(kCounterweightRadius + dial::kNeedleOutline <= pixelCentre(kSecond
 // Where the host points a hand at `value` on `table`, in degrees.
 template <size_t N>
 double handDegrees(const std::array<NonlinearityPoint, N>& table, double value) {
-    return host::calibratedAngle(table.data(), uint32_t(N), kPivot, value);
+    return rules::calibratedAngle(table.data(), uint32_t(N), kPivot, value);
 }
 
 void drawDial(cairo_t* cr, int width, int height) {

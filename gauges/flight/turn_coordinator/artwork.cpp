@@ -9,6 +9,7 @@
 
 #include "art/artwork.h"
 #include "art/dial.h"
+#include "host/rules/calibration.h"
 #include "turn_coordinator_scale.h"
 
 namespace {
@@ -23,13 +24,13 @@ constexpr double kBezelOuterRadius = 141.0, kFaceRadius = 128.0;
 // The turn needle turns about this point of the face.
 constexpr double kNeedleX = pixelCentre(tc::kNeedleFacePivot.x), kNeedleY = pixelCentre(tc::kNeedleFacePivot.y);
 double turnDegrees(double rate) {
-    return art::dial::tableDegrees(tc::kTurnScale, tc::kNeedleFacePivot.x, tc::kNeedleFacePivot.y, rate);
+    return rules::calibratedAngle(tc::kTurnScale, tc::kNeedleFacePivot, rate);
 }
 
 // The ball's arm hangs from this point on the top edge.
 constexpr double kArmX = pixelCentre(tc::kBallFacePivot.x), kArmY = pixelCentre(tc::kBallFacePivot.y);
 double ballDegrees(double position) {
-    return art::dial::tableDegrees(tc::kBallScale, tc::kBallFacePivot.x, tc::kBallFacePivot.y, position);
+    return rules::calibratedAngle(tc::kBallScale, tc::kBallFacePivot, position);
 }
 
 // The needle, and the turn marks just beyond its tip: "doghouse" marks, a

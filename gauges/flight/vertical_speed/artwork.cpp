@@ -8,6 +8,7 @@
 
 #include "art/artwork.h"
 #include "art/dial.h"
+#include "host/rules/calibration.h"
 #include "vertical_speed_scale.h"
 
 namespace {
@@ -20,10 +21,10 @@ constexpr double kCentreX = pixelCentre(vertical_speed::kPivot.x), kCentreY = pi
 // for descent), as the host draws it.
 double hundredsDegrees(double hundreds) {
     const double units = hundreds * 100 * vertical_speed::kUnitsPerFootPerMinute;
-    return art::dial::tableDegrees(vertical_speed::kScale, vertical_speed::kPivot.x, vertical_speed::kPivot.y, units);
+    return rules::calibratedAngle(vertical_speed::kScale, vertical_speed::kPivot, units);
 }
 double unitsDegrees(double units) {
-    return art::dial::tableDegrees(vertical_speed::kScale, vertical_speed::kPivot.x, vertical_speed::kPivot.y, units);
+    return rules::calibratedAngle(vertical_speed::kScale, vertical_speed::kPivot, units);
 }
 
 // The dial's 5 and 10 are the table's points at 625 and 1250.

@@ -11,6 +11,7 @@
 #include "art/artwork.h"
 #include "art/dial.h"
 #include "framework/gauge_records.h"
+#include "host/rules/calibration.h"
 #include "jet_tables.h"
 
 namespace jet_art {
@@ -27,7 +28,7 @@ constexpr Centre centreOf(ElementPoint pivot) { return {pixelCentre(pivot.x), pi
 // The angle at which the host draws a needle of this table for value.
 template <size_t N>
 double angleOf(const NonlinearityPoint (&table)[N], ElementPoint pivot, double value) {
-    return art::dial::tableDegrees(table, pivot.x, pivot.y, value);
+    return rules::calibratedAngle(table, pivot, value);
 }
 
 // The corners of a case that carry a screw (a knob may take a corner).

@@ -1,9 +1,9 @@
-#include "host/core/calibration.h"
+#include "host/rules/calibration.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace host {
+namespace rules {
 
 namespace {
 double direction(const NonlinearityPoint& point, ElementPoint pivot) {
@@ -48,4 +48,4 @@ double limitTurn(double current, double target, double limit) {
     return current + std::clamp(target - current, -limit, limit);
 }
 
-}  // namespace host
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "host/core/log.h"
+#include "host/base/log.h"
 
 #include <algorithm>
 #include <cstdio>
