@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "framework/gauge_records.h"
-#include "host/core/gauge_instance.h"
+#include "framework/ids.h"
+#include "host/core/host.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 
@@ -50,6 +52,10 @@ public:
     }
     NeedleElement& needle(int index) { return element<NeedleElement>(index); }
     const host::DisplayList& list() const { return gauge->display; }
+    // The face picture's pixel at a radius and angle about a pivot pixel's centre.
+    uint32_t facePixel(ElementPoint pivot, double radius, double degrees) const {
+        return imagePixel(*item(0).image, needleTip(pivot, degrees, radius));
+    }
 
     // A left press and release at a face point of a gauge, at the
     // simulation's time; true when an area took the press.

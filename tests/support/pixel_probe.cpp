@@ -83,6 +83,10 @@ FacePoint needleTip(ElementPoint pivot, double degrees, double reach) {
     return {pivot.x + 0.5 + reach * std::cos(a), pivot.y + 0.5 + reach * std::sin(a)};
 }
 
+uint32_t imagePixel(const host::Image& image, FacePoint point) {
+    return image.at(int(std::floor(point.x)), int(std::floor(point.y)));
+}
+
 int paintedReach(const host::DisplayItem& needle) {
     const host::Image& picture = *needle.image;
     const int px = int(needle.pivotX), py = int(needle.pivotY);

@@ -90,6 +90,8 @@ struct FacePoint {
 // Where the tip of a needle turning about a pivot pixel's centre lands, at
 // this angle and this far out.
 FacePoint needleTip(ElementPoint pivot, double degrees, double reach);
+// The pixel of a picture (a gauge's bitmap) covering a face point.
+uint32_t imagePixel(const host::Image& image, FacePoint point);
 // How far from its pivot a needle's picture has bright paint along its axis
 // (the pivot's row): the needle's reach as drawn.
 int paintedReach(const host::DisplayItem& needle);

@@ -1,60 +1,31 @@
 // The three instruments drawn by the renderer and probed where the card, the
 // ring, the strip and the hands must be.
-#include <cairo.h>
-
 #include <cmath>
 
 #include "attitude_geometry.h"
 #include "heading_strip.h"
-#include "host/render/renderer.h"
-#include "instrument.h"
+#include "tests/support/loaded_gauge.h"
+#include "tests/support/pixel_probe.h"
 
 namespace {
 
-int lightness(uint32_t c) { return int(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)) / 3; }
-int red(uint32_t c) { return int(c >> 16) & 0xFF; }
-int blue(uint32_t c) { return int(c) & 0xFF; }
+using panel_test::blue;
+using panel_test::lightness;
+// Gauges are drawn at one face pixel per device pixel, over a backdrop that
+// no artwork uses, so that anything left undrawn shows.
+using panel_test::Picture;
+using panel_test::red;
+
+const std::string kAttitude = "TALMIR-ZUNDA-Attitude-2k2-v1s";
+const std::string kGyro = "TALMIR-ZUNDA-Gyro-2k2-v1s";
+const std::string kClock = "TALMIR-ZUNDA-Clock-2k2-v1s";
+
 bool sky(uint32_t c) { return blue(c) > red(c) + 60; }
 bool ground(uint32_t c) { return red(c) > blue(c) + 30 && lightness(c) < 120; }
 
-// A picture of one gauge at one face pixel per device pixel, drawn over a
-// backdrop that no artwork uses, so that anything left undrawn shows.
-class Drawing {
-public:
-    explicit Drawing(const host::DisplayList& list) {
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, list.width, list.height);
-        cairo_t* cr = cairo_create(surface_);
-        cairo_set_source_rgb(cr, 1.0, 0.0, 1.0);
-        cairo_paint(cr);
-        host::render::GaugeRenderer renderer;
-        renderer.draw(cr, list, 0, 0, 1, 1, host::render::Lighting{});
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
-    }
-    ~Drawing() { cairo_surface_destroy(surface_); }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-    // The pixel covering face point (x, y), as 0x00RRGGBB.
-    uint32_t at(double x, double y) const {
-        const unsigned char* data = cairo_image_surface_get_data(surface_);
-        const int stride = cairo_image_surface_get_stride(surface_);
-        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(std::floor(y)) * size_t(stride));
-        return row[size_t(std::floor(x))] & 0x00FFFFFFu;
-    }
-    // The pixel at a radius and angle (degrees clockwise from +x) about a face point.
-    uint32_t around(double cx, double cy, double radius, double degrees) const {
-        const double a = degrees * M_PI / 180.0;
-        return at(cx + radius * std::cos(a), cy + radius * std::sin(a));
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
-
-class AttitudePicture : public flight_gyro::Instrument {
+class AttitudePicture : public panel_test::GaugeTest {
 protected:
-    void SetUp() override { open(flight_gyro::kAttitude); }
+    void SetUp() override { open(kAttitude); }
     void show(double pitch, double bank) {
         vars().set(var::pitch, pitch);
         vars().set(var::bank, bank);
@@ -63,7 +34,7 @@ protected:
     // The top of the horizon line in column x: going up from fromY, which
     // must lie on the line or in the ground under it, the first row that is
     // not sky, with sky right above it.
-    int horizonAbove(const Drawing& picture, int x, int fromY) {
+    int horizonAbove(const Picture& picture, int x, int fromY) {
         EXPECT_FALSE(sky(picture.at(x, fromY))) << "column " << x << " row " << fromY << " is sky already";
         for (int y = fromY; y > fromY - 12; --y) {
             if (sky(picture.at(x, y - 1))) return y;
@@ -72,7 +43,7 @@ protected:
     }
     // The bottom of the horizon line in column x: going down from fromY,
     // which must lie on the line, the first row of ground.
-    int horizonBelow(const Drawing& picture, int x, int fromY) {
+    int horizonBelow(const Picture& picture, int x, int fromY) {
         EXPECT_FALSE(ground(picture.at(x, fromY))) << "column " << x << " row " << fromY << " is ground already";
         for (int y = fromY; y < fromY + 12; ++y) {
             if (ground(picture.at(x, y + 1))) return y + 1;
@@ -91,9 +62,9 @@ protected:
 
 TEST_F(AttitudePicture, CardMovesTwoPixelsPerDegreeAndEightySixAtTheLimit) {
     show(0, 0);
-    const int level = horizonAbove(Drawing(gauge->display), kLeftColumn, int(kSymbolY) + 1);
+    const int level = horizonAbove(Picture::ofGauge(gauge->display), kLeftColumn, int(kSymbolY) + 1);
     {
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         // The line is centred on the card's turning point: the horizon
         // passes through the aircraft symbol.
         const int bottom = horizonBelow(picture, kLeftColumn, int(kSymbolY));
@@ -110,14 +81,14 @@ TEST_F(AttitudePicture, CardMovesTwoPixelsPerDegreeAndEightySixAtTheLimit) {
     } cases[] = {{20, 40}, {-20, -40}, {43, 86}, {50, 86}, {90, 86}, {42, 84}};
     for (const Case& c : cases) {
         show(c.pitch, 0);
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         EXPECT_EQ(horizonAbove(picture, kLeftColumn, level + c.moved + 1) - level, c.moved) << c.pitch;
         EXPECT_TRUE(sky(picture.at(kLeftColumn, level + c.moved - 4))) << c.pitch;
     }
     // Nose down at the limit the symbol stands deep in the ground half, the
     // horizon gone above the window.
     show(-43, 0);
-    EXPECT_FALSE(sky(Drawing(gauge->display).at(kLeftColumn, kSymbolY - 25)));
+    EXPECT_FALSE(sky(Picture::ofGauge(gauge->display).at(kLeftColumn, kSymbolY - 25)));
 }
 
 TEST_F(AttitudePicture, BankTurnsCardAndRingTheOtherWay) {
@@ -125,14 +96,14 @@ TEST_F(AttitudePicture, BankTurnsCardAndRingTheOtherWay) {
     // horizon differs by 16 tan 30 pixels.
     show(0, 30);
     {
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         const int left = horizonAbove(picture, kLeftColumn, int(kSymbolY) + 7);
         const int right = horizonAbove(picture, kRightColumn, int(kSymbolY) - 2);
         EXPECT_NEAR(left - right, 16 * std::tan(30 * M_PI / 180), 1.5);
         // Turned about the symbol, the horizon still passes through it: its
         // top half-way between the two columns lies where it lay level.
         show(0, 0);
-        const int level = horizonAbove(Drawing(gauge->display), kLeftColumn, int(kSymbolY) + 1);
+        const int level = horizonAbove(Picture::ofGauge(gauge->display), kLeftColumn, int(kSymbolY) + 1);
         EXPECT_NEAR((left + right) / 2.0, level, 1.0) << left << ", " << right << " level " << level;
     }
 
@@ -142,13 +113,13 @@ TEST_F(AttitudePicture, BankTurnsCardAndRingTheOtherWay) {
     constexpr double kRadius = 93;   // where long and short marks overlap
     show(0, 0);
     {
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         EXPECT_GT(lightness(picture.around(cx, cy, kRadius, 300)), 150);
         EXPECT_LT(lightness(picture.around(cx, cy, kRadius, 285)), 80);
     }
     show(30, 15);  // the pitch does not move the ring
     {
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         EXPECT_GT(lightness(picture.around(cx, cy, kRadius, 285)), 150);
         EXPECT_LT(lightness(picture.around(cx, cy, kRadius, 270)), 80);
     }
@@ -157,7 +128,7 @@ TEST_F(AttitudePicture, BankTurnsCardAndRingTheOtherWay) {
 TEST_F(AttitudePicture, FixedSymbolAndIndexStayPut) {
     for (auto [pitch, bank] : {std::pair{0.0, 0.0}, {25.0, -40.0}, {-43.0, 60.0}}) {
         show(pitch, bank);
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         // The symbol's centre dot and a wing, orange over whatever lies behind.
         for (auto [x, y] : {std::pair{kSymbolX, kSymbolY}, {kSymbolX - 31, kSymbolY}, {kSymbolX + 31, kSymbolY}}) {
             const uint32_t c = picture.at(x, y);
@@ -171,9 +142,9 @@ TEST_F(AttitudePicture, FixedSymbolAndIndexStayPut) {
     }
 }
 
-class GyroPicture : public flight_gyro::Instrument {
+class GyroPicture : public panel_test::GaugeTest {
 protected:
-    void SetUp() override { open(flight_gyro::kGyro); }
+    void SetUp() override { open(kGyro); }
 };
 
 TEST_F(GyroPicture, TheLabelOfTheHeadingStandsUnderTheLubberMark) {
@@ -181,7 +152,7 @@ TEST_F(GyroPicture, TheLabelOfTheHeadingStandsUnderTheLubberMark) {
     for (double heading : {0.0, 90.0, 180.0, 270.0}) {
         vars().set(var::heading, heading);
         frames(1);
-        const Drawing picture(gauge->display);
+        const Picture picture = Picture::ofGauge(gauge->display);
         const host::Image& strip = *item(1).image;
         const int stripColumn = int(std::floor(gyro::stripXUnderLubber(heading)));
         for (int y = 0; y < gyro::kStripHeight; ++y) {
@@ -200,7 +171,7 @@ TEST_F(GyroPicture, TheLabelOfTheHeadingStandsUnderTheLubberMark) {
         }
     }
     // The lubber mark above and below the window, and the face beside it.
-    const Drawing picture(gauge->display);
+    const Picture picture = Picture::ofGauge(gauge->display);
     for (int y : {gyro::kWindowY - 8, gyro::kWindowY + gyro::kWindowHeight + 8}) {
         EXPECT_GT(red(picture.at(kLubberColumn, y)), 200) << y;
         EXPECT_LT(blue(picture.at(kLubberColumn, y)), 100) << y;
@@ -209,15 +180,15 @@ TEST_F(GyroPicture, TheLabelOfTheHeadingStandsUnderTheLubberMark) {
     EXPECT_NE(picture.at(1, 60), 0xFF00FFu);
 }
 
-class ClockPicture : public flight_gyro::Instrument {
+class ClockPicture : public panel_test::GaugeTest {
 protected:
-    void SetUp() override { open(flight_gyro::kClock); }
+    void SetUp() override { open(kClock); }
 };
 
 TEST_F(ClockPicture, HandsPointAtTheirMarksAtFifteenFortyFiveThirty) {
     host.simulation().setTimeOfDay(15 * 3600 + 45 * 60 + 30);
     settle();
-    const Drawing picture(gauge->display);
+    const Picture picture = Picture::ofGauge(gauge->display);
     const double px = 150.5, py = 145.5;
     auto towards = [&](double x, double y) { return std::atan2(y - 145, x - 150) * 180 / M_PI; };
     // Minute hand at 45 toward (55, 146), second hand at 30 toward (155, 238),

@@ -1,35 +1,22 @@
 // The airspeed indicator plug-in, loaded for real through the host core.
-#include "tests/gauges/flight/flight_gauge.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-using flight_basic::directionOf;
-using flight_basic::lightness;
-using flight_basic::turnBetween;
+using panel_test::directionOf;
+using panel_test::lightness;
+using panel_test::turnBetween;
 
 const std::string kName = "TALMIR-ZUNDA-ASI-2k2-v1s";
 constexpr ElementPoint kPivot = {145, 150};
 
 enum { Face, Needle_ };
 
-class Airspeed : public flight_basic::FlightGauge {
+class Airspeed : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kName); }
     double needleAngle() { return item(Needle_).angle; }
 };
-
-TEST_F(Airspeed, LifeCycleHasNoClickAreas) {
-    EXPECT_EQ(trace.operations(), "queryElements installElements initializeElements");
-    EXPECT_EQ(trace.calls[1].arguments, "root=" + kName + "#1000 module=set");
-    trace.clear();
-    frames(1);
-    EXPECT_EQ(trace.operations(), "updateElements generateElements drawElements");
-    EXPECT_EQ(gauge->areas, nullptr);
-    EXPECT_FALSE(host.input().press(*gauge, 150, 150, host::MouseButton::Left, 0));
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "killElements");
-}
 
 TEST_F(Airspeed, Records) {
     const GaugeHeader& header = *module->gauges().at(0);

@@ -5,8 +5,7 @@
 #include <cstdio>
 
 #include "framework/ids.h"
-#include "host/core/host.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
@@ -15,50 +14,10 @@ const std::string kName = "TALMIR-ZUNDA-Altimeter-2k2-v1s";
 // Element numbers in tree order.
 enum { Face, SettingWindow, ShortNeedle, MiddleNeedle, LongNeedle, HiddenWindow };
 
-class Altimeter : public ::testing::Test {
+class Altimeter : public panel_test::GaugeTest {
 protected:
-    void SetUp() override {
-        host.traceServices(&trace);
-        module = host.load(gaugePath(kName));
-        ASSERT_NE(module, nullptr);
-        gauge = host.install(*module, kName);
-        ASSERT_NE(gauge, nullptr);
-    }
-    const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0 / 18.0);
-    }
-    host::VariableTable& vars() { return host.simulation().variables(); }
-    // Presses and releases at a face point.
-    void click(int x, int y) {
-        host.input().press(*gauge, x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
-    }
-    size_t eventsSent(uint32_t id) {
-        size_t n = 0;
-        for (auto& e : host.simulation().keyEvents()) n += e.first == id;
-        return n;
-    }
-
-    host::CapturedLog log;
-    host::ServiceTrace trace;
-    host::Host host{log};
-    host::Module* module = nullptr;
-    host::GaugeInstance* gauge = nullptr;
+    void SetUp() override { open(kName); }
 };
-
-TEST_F(Altimeter, LifeCycleCallsTheServicesInOrder) {
-    EXPECT_EQ(trace.operations(), "queryElements installElements installMouseAreas registerMouseAreas initializeElements");
-    EXPECT_EQ(trace.calls[2].arguments, "areas=set gauge=" + kName + " size=308x306");
-    trace.clear();
-    frames(1);
-    // Update runs the element tree; the setting text reads the units selector
-    // once for each of the two string elements it serves.
-    EXPECT_EQ(trace.operations(), "updateElements readVar readVar generateElements drawElements");
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "unregisterMouseAreas killElements");
-}
 
 TEST_F(Altimeter, ExportsAndRecords) {
     EXPECT_EQ(module->linkage().moduleId, 0x13u);

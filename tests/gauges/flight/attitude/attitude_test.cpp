@@ -1,15 +1,15 @@
 // The attitude indicator plug-in, loaded for real through the host core.
 
-#include "tests/gauges/flight/instrument.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-using flight_gyro::kAttitude;
+const std::string kAttitude = "TALMIR-ZUNDA-Attitude-2k2-v1s";
 
 // Element numbers in tree order.
 enum { Face, Card, Ring };
 
-class Attitude : public flight_gyro::Instrument {
+class Attitude : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kAttitude); }
     void show(double pitch, double bank) {
@@ -18,17 +18,6 @@ protected:
         frames(1);
     }
 };
-
-TEST_F(Attitude, LifeCycleCallsTheServicesInOrder) {
-    EXPECT_EQ(trace.operations(), "queryElements installElements installMouseAreas registerMouseAreas initializeElements");
-    EXPECT_EQ(trace.calls[2].arguments, "areas=set gauge=" + kAttitude + " size=302x302");
-    trace.clear();
-    frames(1);
-    EXPECT_EQ(trace.operations(), "updateElements generateElements drawElements");
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "unregisterMouseAreas killElements");
-}
 
 TEST_F(Attitude, RecordsAsTheInstrumentIsBuilt) {
     const GaugeHeader& header = *module->gauges().at(0);

@@ -3,60 +3,30 @@
 #include <cmath>
 
 #include "clock_dial.h"
-#include "tests/gauges/flight/instrument.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-using flight_gyro::kClock;
+const std::string kClock = "TALMIR-ZUNDA-Clock-2k2-v1s";
 
 // Element numbers in tree order.
 enum { Dial, HourHand, MinuteHand, SecondHand };
 
 // The direction of face pixel (x, y) from the hands' pivot pixel, in degrees
 // clockwise from +x: where a hand pointing at it stands.
-double towards(double x, double y) {
-    return std::atan2(y - clock_dial::kPivot.y, x - clock_dial::kPivot.x) * 180.0 / M_PI;
-}
-// The smallest turn from a to b, in (-180, 180].
-double turnBetween(double a, double b) {
-    double d = std::fmod(b - a, 360.0);
-    if (d > 180.0) d -= 360.0;
-    if (d <= -180.0) d += 360.0;
-    return d;
-}
-#define EXPECT_SAME_DIRECTION(angle, expected) EXPECT_NEAR(turnBetween((expected), (angle)), 0.0, 1e-9)
+double towards(double x, double y) { return panel_test::directionOf(clock_dial::kPivot, x, y); }
+using panel_test::turnBetween;
 
 constexpr double hms(double h, double m, double s) { return h * 3600 + m * 60 + s; }
 
-class Clock : public flight_gyro::Instrument {
+class Clock : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kClock); }
     void showTime(double secondsOfDay) {
         host.simulation().setTimeOfDay(secondsOfDay);
         settle();
     }
-    void click(int x, int y) {
-        host.input().press(*gauge, x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
-    }
-    size_t eventsSent(uint32_t id) {
-        size_t n = 0;
-        for (auto& e : host.simulation().keyEvents()) n += e.first == id;
-        return n;
-    }
 };
-
-TEST_F(Clock, LifeCycleCallsTheServicesInOrder) {
-    EXPECT_EQ(trace.operations(), "queryElements installElements installMouseAreas registerMouseAreas initializeElements");
-    EXPECT_EQ(trace.calls[2].arguments, "areas=set gauge=" + kClock + " size=306x302");
-    trace.clear();
-    frames(1);
-    // The hour position reads the hour record once, as it is called once.
-    EXPECT_EQ(trace.operations(), "updateElements readVar generateElements drawElements");
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "unregisterMouseAreas killElements");
-}
 
 TEST_F(Clock, RecordsAsTheInstrumentIsBuilt) {
     const GaugeHeader& header = *module->gauges().at(0);

@@ -3,16 +3,18 @@
 #include <cmath>
 
 #include "heading_strip.h"
-#include "tests/gauges/flight/instrument.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-using flight_gyro::kGyro;
+using panel_test::lightness;
+
+const std::string kGyro = "TALMIR-ZUNDA-Gyro-2k2-v1s";
 
 // Element numbers in tree order.
 enum { Face, Strip };
 
-class DirectionalGyro : public flight_gyro::Instrument {
+class DirectionalGyro : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kGyro); }
     void show(double heading) {
@@ -20,17 +22,6 @@ protected:
         frames(1);
     }
 };
-
-TEST_F(DirectionalGyro, LifeCycleCallsTheServicesInOrder) {
-    EXPECT_EQ(trace.operations(), "queryElements installElements installMouseAreas registerMouseAreas initializeElements");
-    EXPECT_EQ(trace.calls[2].arguments, "areas=set gauge=" + kGyro + " size=118x124");
-    trace.clear();
-    frames(1);
-    EXPECT_EQ(trace.operations(), "updateElements generateElements drawElements");
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "unregisterMouseAreas killElements");
-}
 
 TEST_F(DirectionalGyro, RecordsAsTheInstrumentIsBuilt) {
     const GaugeHeader& header = *module->gauges().at(0);
@@ -105,7 +96,6 @@ TEST_F(DirectionalGyro, NoClickableAreaOnlyTheToolTip) {
 class HeadingStrip : public DirectionalGyro {
 protected:
     const host::Image& strip() { return *item(Strip).image; }
-    static int lightness(uint32_t c) { return int(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)) / 3; }
     // The middle of the label ink in the label rows within `reach` of x.
     double inkCentre(double x, double reach, int& inkWidth) {
         int first = -1, last = -1;

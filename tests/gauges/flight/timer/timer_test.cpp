@@ -7,9 +7,8 @@
 
 #include "framework/ids.h"
 #include "framework/stopwatch.h"
-#include "host/core/host.h"
 #include "platform/sound_script.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
@@ -20,25 +19,16 @@ enum { Case, SecondsDisplay, MinutesDisplay };
 // Button centres on the case.
 constexpr int kStartX = 177, kStopX = 233, kButtonY = 156;
 
-class Timer : public ::testing::Test {
+class Timer : public panel_test::GaugeTest {
 protected:
     void SetUp() override {
         soundScriptBegin();
-        host.traceServices(&trace);
-        module = host.load(gaugePath(kName));
-        ASSERT_NE(module, nullptr);
-        gauge = host.install(*module, kName);
-        ASSERT_NE(gauge, nullptr);
+        open(kName);
         host.frame();
     }
     void TearDown() override { soundSelectBackend(SoundBackendNone); }
 
-    const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
     std::string shown() { return item(MinutesDisplay).text + item(SecondsDisplay).text; }
-    void click(int x, int y) {
-        host.input().press(*gauge, x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
-    }
     void start() { click(kStartX, kButtonY); }
     void stopReset() { click(kStopX, kButtonY); }
     // Whole seconds of simulated time, one frame each.
@@ -46,12 +36,6 @@ protected:
         for (int i = 0; i < n; ++i) host.step(1.0);
     }
     size_t clicksPlayed() { return soundScriptPlayCount(); }
-
-    host::CapturedLog log;
-    host::ServiceTrace trace;
-    host::Host host{log};
-    host::Module* module = nullptr;
-    host::GaugeInstance* gauge = nullptr;
 };
 
 TEST_F(Timer, RecordsAndStartingState) {

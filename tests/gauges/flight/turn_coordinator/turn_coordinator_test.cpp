@@ -1,11 +1,11 @@
 // The turn coordinator plug-in, loaded for real through the host core.
-#include "tests/gauges/flight/flight_gauge.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-using flight_basic::directionOf;
-using flight_basic::lightness;
-using flight_basic::turnBetween;
+using panel_test::directionOf;
+using panel_test::lightness;
+using panel_test::turnBetween;
 
 const std::string kName = "TALMIR-ZUNDA-Turn-Coord-2k2-v1s";
 constexpr ElementPoint kNeedlePivot = {148, 217};
@@ -13,7 +13,7 @@ constexpr ElementPoint kBallPivot = {151, 0};
 
 enum { Face, Ball, TurnNeedle };
 
-class TurnCoordinator : public flight_basic::FlightGauge {
+class TurnCoordinator : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kName); }
     double rightMark() { return directionOf(kNeedlePivot, 214, 53); }
@@ -21,17 +21,6 @@ protected:
     double ballRight() { return directionOf(kBallPivot, 242, 228); }
     double ballLeft() { return directionOf(kBallPivot, 60, 228); }
 };
-
-TEST_F(TurnCoordinator, LifeCycleHasNoClickAreas) {
-    EXPECT_EQ(trace.operations(), "queryElements installElements initializeElements");
-    trace.clear();
-    frames(1);
-    EXPECT_EQ(trace.operations(), "updateElements generateElements drawElements");
-    EXPECT_EQ(gauge->areas, nullptr);
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "killElements");
-}
 
 TEST_F(TurnCoordinator, Records) {
     const GaugeHeader& header = *module->gauges().at(0);

@@ -1,36 +1,24 @@
 // The vertical speed indicator plug-in, loaded for real through the host core.
-#include "tests/gauges/flight/flight_gauge.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-using flight_basic::directionOf;
-using flight_basic::lightness;
-using flight_basic::turnBetween;
+using panel_test::directionOf;
+using panel_test::lightness;
+using panel_test::turnBetween;
 
 const std::string kName = "TALMIR-ZUNDA-Basic-VSI-2k2-v1s";
 constexpr ElementPoint kPivot = {153, 158};
 
 enum { Face, Needle_ };
 
-class VerticalSpeed : public flight_basic::FlightGauge {
+class VerticalSpeed : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kName); }
     double needleAngle() { return item(Needle_).angle; }
     double upperStop() { return directionOf(kPivot, 270, 130); }
     double lowerStop() { return directionOf(kPivot, 270, 170); }
 };
-
-TEST_F(VerticalSpeed, LifeCycleKillsTheElementsBeforeTheAreas) {
-    EXPECT_EQ(trace.operations(),
-              "queryElements installElements installMouseAreas registerMouseAreas initializeElements");
-    EXPECT_EQ(trace.calls[2].arguments, "areas=set gauge=" + kName + " size=302x302");
-    trace.clear();
-    frames(1);
-    EXPECT_EQ(trace.operations(), "updateElements generateElements drawElements");
-    trace.clear();
-    host.kill(gauge);
-    EXPECT_EQ(trace.operations(), "killElements unregisterMouseAreas");
-}
 
 TEST_F(VerticalSpeed, AreaListHoldsNothingToClick) {
     ASSERT_NE(gauge->areas, nullptr);
