@@ -29,7 +29,7 @@ Lighting night() {
 }
 
 // The altimeter and the renderer's test gauge installed in one host.
-class Canvas : public ::testing::Test {
+class Canvas : public ::testing::Test, public panel_test::TestHost {
 protected:
     void SetUp() override {
         host::Module* a = host.load(gaugePath(kAltimeter));
@@ -45,10 +45,8 @@ protected:
         host.initializeElements(altimeter->root());   // needles jump to their values
         frame();
     }
-    void frame() { host.step(1.0 / 18.0); }
+    void frame() { host.step(panel_test::kFrameSeconds); }
 
-    host::CapturedLog log;
-    host::Host host{log};
     host::GaugeInstance* altimeter = nullptr;
     host::GaugeInstance* kinds = nullptr;
 };
@@ -220,12 +218,10 @@ TEST(Png, AWrittenPictureReadsBackAsItWasDrawn) {
     const std::string path = temporaryPath("render-test");
     std::string error;
     ASSERT_TRUE(host::render::writePng(canvas.surface(), path, error)) << error;
-    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
-    ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(width(read), 40);
-    EXPECT_EQ(height(read), 30);
-    EXPECT_PIXEL_NEAR(read, 20, 15, rgb(10, 200, 30), 0);
-    cairo_surface_destroy(read);
+    const Picture read = Picture::readPng(path);
+    EXPECT_EQ(read.width(), 40);
+    EXPECT_EQ(read.height(), 30);
+    EXPECT_PIXEL_NEAR(read.surface(), 20, 15, rgb(10, 200, 30), 0);
     std::remove(path.c_str());
 }
 

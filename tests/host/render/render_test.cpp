@@ -15,8 +15,8 @@ namespace {
 using namespace probe;
 namespace layout = render_kinds;
 
-constexpr uint32_t kBackdrop = 0xFF00FF;   // magenta: nothing of the gauges is
-constexpr int kPivot = 153;                // the altimeter's needles turn about this pixel
+using panel_test::kBackdrop;  // magenta: nothing of the gauges is
+constexpr int kPivot = 153;    // the altimeter's needles turn about this pixel
 
 host::render::Lighting day() { return {}; }
 host::render::Lighting night() {
@@ -25,28 +25,15 @@ host::render::Lighting night() {
     return l;
 }
 
-void render(host::render::GaugeRenderer& renderer, Surface& s, const host::DisplayList& list, double scale = 1.0,
+void render(host::render::GaugeRenderer& renderer, Picture& s, const host::DisplayList& list, double scale = 1.0,
             const host::render::Lighting& lighting = day(), double x = 0, double y = 0) {
-    renderer.draw(s.cr, list, x, y, scale, scale, lighting);
+    renderer.draw(s.cr(), list, x, y, scale, scale, lighting);
 }
 
 // The list with some items hidden.
 host::DisplayList without(host::DisplayList list, std::initializer_list<int> hide) {
     for (int index : hide) list.items.at(size_t(index)).hidden = true;
     return list;
-}
-
-int brightness(uint32_t c) { return (red(c) + green(c) + blue(c)) / 3; }
-
-// How far from its pivot a needle's bright paint reaches along its axis.
-int tipDistance(const host::DisplayItem& needle) {
-    const host::Image& bitmap = *needle.image;
-    const int px = int(needle.pivotX), py = int(needle.pivotY);
-    int tip = 0;
-    for (int d = 0; px + d < bitmap.width(); ++d) {
-        if (brightness(bitmap.at(px + d, py)) > 128) tip = d;
-    }
-    return tip;
 }
 
 class AltimeterRender : public ::testing::Test {
@@ -81,44 +68,44 @@ TEST_F(AltimeterRender, AtZeroFeetEveryNeedleTipIsAtTheTop) {
         }
         host::DisplayList alone = alt.list();
         for (int index : hide) alone.items.at(size_t(index)).hidden = true;
-        Surface s(308, 306, kBackdrop);
+        Picture s(308, 306, kBackdrop);
         render(renderer, s, alone);
 
-        const int tip = tipDistance(n);
+        const int tip = paintedReach(n);
         ASSERT_GT(tip, 40);
         for (int d : {tip, tip - 2, tip / 2, 10}) {
-            EXPECT_PIXEL_NEAR(s.surface, kPivot, upRow(d), n.image->at(int(n.pivotX) + d, int(n.pivotY)), 3);
-            EXPECT_PIXEL_NEAR(s.surface, kPivot, downRow(d), kBackdrop, 0);   // nothing points down
-            EXPECT_PIXEL_NEAR(s.surface, kPivot + 12, upRow(d), kBackdrop, 0);
-            EXPECT_PIXEL_NEAR(s.surface, kPivot - 12, upRow(d), kBackdrop, 0);
+            EXPECT_PIXEL_NEAR(s.surface(), kPivot, upRow(d), n.image->at(int(n.pivotX) + d, int(n.pivotY)), 3);
+            EXPECT_PIXEL_NEAR(s.surface(), kPivot, downRow(d), kBackdrop, 0);   // nothing points down
+            EXPECT_PIXEL_NEAR(s.surface(), kPivot + 12, upRow(d), kBackdrop, 0);
+            EXPECT_PIXEL_NEAR(s.surface(), kPivot - 12, upRow(d), kBackdrop, 0);
         }
-        EXPECT_PIXEL_NEAR(s.surface, kPivot, upRow(tip + 3), kBackdrop, 0);   // the tip ends there
+        EXPECT_PIXEL_NEAR(s.surface(), kPivot, upRow(tip + 3), kBackdrop, 0);   // the tip ends there
     }
 
     // All three drawn together: the long needle's tip is on top.
-    Surface all(308, 306, kBackdrop);
+    Picture all(308, 306, kBackdrop);
     render(renderer, all, alt.list());
     const host::DisplayItem& n = item(LongNeedle);
-    const int tip = tipDistance(n);
-    EXPECT_PIXEL_NEAR(all.surface, kPivot, upRow(tip), n.image->at(int(n.pivotX) + tip, int(n.pivotY)), 3);
+    const int tip = paintedReach(n);
+    EXPECT_PIXEL_NEAR(all.surface(), kPivot, upRow(tip), n.image->at(int(n.pivotX) + tip, int(n.pivotY)), 3);
 }
 
 TEST_F(AltimeterRender, AtFifteenHundredFeetTheLongNeedlePointsDown) {
     alt.show(var::altitude, 1500);
     ASSERT_DOUBLE_EQ(item(LongNeedle).angle, 810.0);
-    Surface alone(308, 306, kBackdrop), s(308, 306, kBackdrop);
+    Picture alone(308, 306, kBackdrop), s(308, 306, kBackdrop);
     render(renderer, alone, without(alt.list(), {Face, SettingWindow, ShortNeedle, MiddleNeedle}));
     render(renderer, s, alt.list());
 
     const host::DisplayItem& n = item(LongNeedle);
-    const int tip = tipDistance(n);
+    const int tip = paintedReach(n);
     for (int d : {tip, tip - 10, tip - 40}) {
         const uint32_t paint = n.image->at(int(n.pivotX) + d, int(n.pivotY));
-        EXPECT_PIXEL_NEAR(alone.surface, kPivot, downRow(d), paint, 3);
-        EXPECT_PIXEL_NEAR(s.surface, kPivot, downRow(d), paint, 3);
-        EXPECT_PIXEL_NEAR(alone.surface, kPivot, upRow(d), kBackdrop, 0);
+        EXPECT_PIXEL_NEAR(alone.surface(), kPivot, downRow(d), paint, 3);
+        EXPECT_PIXEL_NEAR(s.surface(), kPivot, downRow(d), paint, 3);
+        EXPECT_PIXEL_NEAR(alone.surface(), kPivot, upRow(d), kBackdrop, 0);
     }
-    EXPECT_PIXEL_NEAR(alone.surface, kPivot, downRow(tip + 3), kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(alone.surface(), kPivot, downRow(tip + 3), kBackdrop, 0);
 }
 
 // The ink of a text box: pixels clearly brighter than its background.
@@ -136,7 +123,7 @@ struct Ink {
 TEST_F(AltimeterRender, ThePressureWindowShowsItsTextInTheSettingColour) {
     alt.show(var::altitude, 0);
     ASSERT_EQ(item(SettingWindow).text, "29.92");
-    Surface s(308, 306, kBackdrop);
+    Picture s(308, 306, kBackdrop);
     render(renderer, s, alt.list());
 
     // Box 64 x 22 at (200, 145): the background (8, 8, 8), text (220, 220, 220)
@@ -144,7 +131,7 @@ TEST_F(AltimeterRender, ThePressureWindowShowsItsTextInTheSettingColour) {
     Ink ink;
     for (int y = 145; y < 167; ++y) {
         for (int x = 200; x < 264; ++x) {
-            const uint32_t c = pixel(s.surface, x, y);
+            const uint32_t c = pixel(s.surface(), x, y);
             ASSERT_LE(std::max({red(c), green(c), blue(c)}) - std::min({red(c), green(c), blue(c)}), 2)
                 << "(" << x << ", " << y << ") " << hex(c);
             ASSERT_GE(red(c), 7);
@@ -162,9 +149,9 @@ TEST_F(AltimeterRender, ThePressureWindowShowsItsTextInTheSettingColour) {
     EXPECT_GE(ink.bottom - ink.top + 1, 10);
     EXPECT_LE(ink.bottom - ink.top + 1, 17);
     // Just outside the box the face's own window frame is unchanged.
-    Surface bare(308, 306, kBackdrop);
+    Picture bare(308, 306, kBackdrop);
     render(renderer, bare, without(alt.list(), {SettingWindow}));
-    EXPECT_PIXEL_NEAR(s.surface, 198, 150, pixel(bare.surface, 198, 150), 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 198, 150, pixel(bare.surface(), 198, 150), 0);
 
     // In millibars the text changes with the same colours.
     alt.vars().set(var::pressureUnitsSelector, 1);
@@ -174,15 +161,15 @@ TEST_F(AltimeterRender, ThePressureWindowShowsItsTextInTheSettingColour) {
 
 TEST_F(AltimeterRender, NothingLandsOutsideTheFaceNotEvenFarOffElements) {
     alt.show(var::altitude, 0);
-    Surface s(400, 400, kBackdrop);
+    Picture s(400, 400, kBackdrop);
     render(renderer, s, alt.list());
     for (int y = 0; y < 400; y += 7) {
-        for (int x = 308; x < 400; x += 7) EXPECT_PIXEL_NEAR(s.surface, x, y, kBackdrop, 0);
+        for (int x = 308; x < 400; x += 7) EXPECT_PIXEL_NEAR(s.surface(), x, y, kBackdrop, 0);
     }
-    for (int x = 0; x < 308; x += 7) EXPECT_PIXEL_NEAR(s.surface, x, 330, kBackdrop, 0);
+    for (int x = 0; x < 308; x += 7) EXPECT_PIXEL_NEAR(s.surface(), x, 330, kBackdrop, 0);
     // The case's rounded corners are pure black in the bitmap: not drawn.
-    EXPECT_PIXEL_NEAR(s.surface, 0, 0, kBackdrop, 0);
-    EXPECT_PIXEL_NEAR(s.surface, 307, 305, kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 0, 0, kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 307, 305, kBackdrop, 0);
 
     // The hidden window lies at (8000, 2000). Give it white text on white so
     // it would show: drawn with the gauge moved so that point is on the
@@ -191,22 +178,22 @@ TEST_F(AltimeterRender, NothingLandsOutsideTheFaceNotEvenFarOffElements) {
     host::DisplayItem& hidden = list.items.at(HiddenWindow);
     hidden.text = "88888";
     hidden.textColour = hidden.backgroundColour = colourWord(255, 255, 255);
-    Surface far(200, 200, kBackdrop);
+    Picture far(200, 200, kBackdrop);
     render(renderer, far, list, 1.0, day(), -7950, -1950);
     for (int y = 0; y < 200; y += 5) {
-        for (int x = 0; x < 200; x += 5) EXPECT_PIXEL_NEAR(far.surface, x, y, kBackdrop, 0);
+        for (int x = 0; x < 200; x += 5) EXPECT_PIXEL_NEAR(far.surface(), x, y, kBackdrop, 0);
     }
     // The same window moved onto the face does show.
     hidden.x = 20;
     hidden.y = 20;
-    Surface near(308, 306, kBackdrop);
+    Picture near(308, 306, kBackdrop);
     render(renderer, near, list);
-    EXPECT_PIXEL_NEAR(near.surface, 25, 25, 0xFFFFFF, 0);
+    EXPECT_PIXEL_NEAR(near.surface(), 25, 25, 0xFFFFFF, 0);
 }
 
 TEST_F(AltimeterRender, NightLightsTheLuminousFaceWarmAndDarkensTheWindow) {
     alt.show(var::altitude, 0);
-    Surface d(308, 306, kBackdrop), n(308, 306, kBackdrop);
+    Picture d(308, 306, kBackdrop), n(308, 306, kBackdrop);
     render(renderer, d, alt.list(), 1.0, day());
     render(renderer, n, alt.list(), 1.0, night());
 
@@ -214,21 +201,21 @@ TEST_F(AltimeterRender, NightLightsTheLuminousFaceWarmAndDarkensTheWindow) {
     int bx = 0, by = 0, best = -1;
     for (int y = 20; y < 140; ++y) {
         for (int x = 20; x < 140; ++x) {   // left of the needles
-            const int b = brightness(pixel(d.surface, x, y));
+            const int b = lightness(pixel(d.surface(), x, y));
             if (b > best) best = b, bx = x, by = y;
         }
     }
     ASSERT_GT(best, 200);
     // The face is luminous: at night it is lit by the warm panel light, each
     // channel times the light's (255, 200, 140) / 255.
-    const uint32_t lit = pixel(d.surface, bx, by);
-    EXPECT_PIXEL_NEAR(n.surface, bx, by, rgb(red(lit), green(lit) * 200 / 255, blue(lit) * 140 / 255), 2);
-    EXPECT_LT(brightness(pixel(n.surface, bx, by)), best - 30);
+    const uint32_t lit = pixel(d.surface(), bx, by);
+    EXPECT_PIXEL_NEAR(n.surface(), bx, by, rgb(red(lit), green(lit) * 200 / 255, blue(lit) * 140 / 255), 2);
+    EXPECT_LT(lightness(pixel(n.surface(), bx, by)), best - 30);
 
     // The window is not flagged bright or luminous: it darkens to a fifth.
     int brightestText = 0;
     for (int y = 145; y < 167; ++y) {
-        for (int x = 200; x < 264; ++x) brightestText = std::max(brightestText, red(pixel(n.surface, x, y)));
+        for (int x = 200; x < 264; ++x) brightestText = std::max(brightestText, red(pixel(n.surface(), x, y)));
     }
     EXPECT_LE(brightestText, 46);
     EXPECT_GE(brightestText, 38);
@@ -236,55 +223,55 @@ TEST_F(AltimeterRender, NightLightsTheLuminousFaceWarmAndDarkensTheWindow) {
 
 TEST_F(AltimeterRender, AtScaleTwoEverythingLandsTwiceAsFar) {
     alt.show(var::altitude, 1500);
-    Surface s(616, 612, kBackdrop), alone(616, 612, kBackdrop);
+    Picture s(616, 612, kBackdrop), alone(616, 612, kBackdrop);
     render(renderer, s, alt.list(), 2.0);
     render(renderer, alone, without(alt.list(), {Face, SettingWindow, ShortNeedle, MiddleNeedle}), 2.0);
     const host::DisplayItem& n = item(LongNeedle);
-    const int tip = tipDistance(n);
+    const int tip = paintedReach(n);
     // Down from the pivot's centre (307, 307) at twice each distance.
     for (int d : {tip - 3, tip - 30}) {
         const int y = int(2 * (kPivot + 0.5 + d));
         for (int x : {306, 307}) {
-            EXPECT_GT(brightness(pixel(alone.surface, x, y)), 150) << d;
-            EXPECT_GT(brightness(pixel(s.surface, x, y)), 150) << d;
+            EXPECT_GT(lightness(pixel(alone.surface(), x, y)), 150) << d;
+            EXPECT_GT(lightness(pixel(s.surface(), x, y)), 150) << d;
         }
-        EXPECT_PIXEL_NEAR(alone.surface, 307, int(2 * (kPivot + 0.5 - d)), kBackdrop, 0);
-        EXPECT_PIXEL_NEAR(alone.surface, 307 + 12, y, kBackdrop, 0);
+        EXPECT_PIXEL_NEAR(alone.surface(), 307, int(2 * (kPivot + 0.5 - d)), kBackdrop, 0);
+        EXPECT_PIXEL_NEAR(alone.surface(), 307 + 12, y, kBackdrop, 0);
     }
-    EXPECT_PIXEL_NEAR(alone.surface, 307, int(2 * (kPivot + 0.5 + tip + 3)), kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(alone.surface(), 307, int(2 * (kPivot + 0.5 + tip + 3)), kBackdrop, 0);
     // The window's text is drawn in the doubled box (400..528, 290..334).
     Ink ink;
     for (int y = 290; y < 334; ++y) {
         for (int x = 400; x < 528; ++x) {
-            if (distance(pixel(s.surface, x, y), rgb(220, 220, 220)) <= 12) ink.add(x, y);
+            if (distance(pixel(s.surface(), x, y), rgb(220, 220, 220)) <= 12) ink.add(x, y);
         }
     }
     EXPECT_NEAR((ink.left + ink.right + 1) / 2.0, 464.0, 5.0);
     EXPECT_NEAR((ink.top + ink.bottom + 1) / 2.0, 312.0, 5.0);
     EXPECT_GE(ink.bottom - ink.top + 1, 20);
-    EXPECT_PIXEL_NEAR(s.surface, 0, 0, kBackdrop, 0);
-    EXPECT_PIXEL_NEAR(s.surface, 615, 611, kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 0, 0, kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 615, 611, kBackdrop, 0);
 }
 
 TEST_F(AltimeterRender, BadPlacementsAndMissingPicturesDrawNothing) {
     alt.show(var::altitude, 0);
-    Surface s(308, 306, kBackdrop);
-    for (double scale : {0.0, -1.0, std::nan("")}) renderer.draw(s.cr, alt.list(), 0, 0, scale, 1.0, day());
-    renderer.draw(s.cr, alt.list(), std::nan(""), 0, 1, 1, day());
+    Picture s(308, 306, kBackdrop);
+    for (double scale : {0.0, -1.0, std::nan("")}) renderer.draw(s.cr(), alt.list(), 0, 0, scale, 1.0, day());
+    renderer.draw(s.cr(), alt.list(), std::nan(""), 0, 1, 1, day());
     host::DisplayList noPictures = alt.list();
     for (host::DisplayItem& i : noPictures.items) i.image = nullptr;
-    renderer.draw(s.cr, noPictures, 0, 0, 1, 1, day());
+    renderer.draw(s.cr(), noPictures, 0, 0, 1, 1, day());
     host::DisplayList empty;
-    renderer.draw(s.cr, empty, 0, 0, 1, 1, day());
-    EXPECT_EQ(cairo_status(s.cr), CAIRO_STATUS_SUCCESS);
+    renderer.draw(s.cr(), empty, 0, 0, 1, 1, day());
+    EXPECT_EQ(cairo_status(s.cr()), CAIRO_STATUS_SUCCESS);
     // Only the window's box, which needs no picture, was drawn.
-    EXPECT_PIXEL_NEAR(s.surface, 100, 100, kBackdrop, 0);
-    EXPECT_PIXEL_NEAR(s.surface, 202, 147, rgb(8, 8, 8), 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 100, 100, kBackdrop, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 202, 147, rgb(8, 8, 8), 0);
 }
 
 TEST_F(AltimeterRender, PicturesAreConvertedOncePerUse) {
     alt.show(var::altitude, 0);
-    Surface s(308, 306, kBackdrop);
+    Picture s(308, 306, kBackdrop);
     render(renderer, s, alt.list());
     const size_t byDay = renderer.pictures().size();
     EXPECT_EQ(byDay, 4u);   // face and three needles, black keyed out
@@ -318,8 +305,8 @@ protected:
         kinds.settle();
     }
     // A day render of the gauge as it stands.
-    Surface& draw(const host::render::Lighting& lighting = day()) {
-        surface = std::make_unique<Surface>(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
+    Picture& draw(const host::render::Lighting& lighting = day()) {
+        surface = std::make_unique<Picture>(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
         render(renderer, *surface, kinds.list(), 1.0, lighting);
         return *surface;
     }
@@ -329,7 +316,7 @@ protected:
 
     RenderKinds kinds;
     host::render::GaugeRenderer renderer;
-    std::unique_ptr<Surface> surface;
+    std::unique_ptr<Picture> surface;
 };
 
 TEST_F(KindsRender, TheSliderLandsAtItsPositionPlusItsShift) {
@@ -340,13 +327,13 @@ TEST_F(KindsRender, TheSliderLandsAtItsPositionPlusItsShift) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feet);
         set(c.feet, 1013.2, 28.0, 0);
-        Surface& s = draw();
+        Picture& s = draw();
         const int size = layout::kSliderSize;
-        EXPECT_PIXEL_NEAR(s.surface, c.left + 1, c.top + 1, layout::kGreen, 0);
-        EXPECT_PIXEL_NEAR(s.surface, c.left + size - 1, c.top + size - 1, layout::kGreen, 0);
-        EXPECT_PIXEL_NEAR(s.surface, c.left + size, c.top + 4, kGrey, 0);
-        EXPECT_PIXEL_NEAR(s.surface, c.left + 4, c.top - 1, kGrey, 0);
-        EXPECT_PIXEL_NEAR(s.surface, c.left + 4, c.top + size, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), c.left + 1, c.top + 1, layout::kGreen, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), c.left + size - 1, c.top + size - 1, layout::kGreen, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), c.left + size, c.top + 4, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), c.left + 4, c.top - 1, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), c.left + 4, c.top + size, kGrey, 0);
     }
 }
 
@@ -358,11 +345,11 @@ TEST_F(KindsRender, TheIconShowsItsStatesPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
         set(0, 1013.2, 28.0, c.units);
-        Surface& s = draw();
-        EXPECT_PIXEL_NEAR(s.surface, layout::kIconX, layout::kIconY, c.colour, 0);
-        EXPECT_PIXEL_NEAR(s.surface, layout::kIconX + layout::kIconSize - 1, layout::kIconY + layout::kIconSize - 1,
+        Picture& s = draw();
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kIconX, layout::kIconY, c.colour, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kIconX + layout::kIconSize - 1, layout::kIconY + layout::kIconSize - 1,
                           c.colour, 0);
-        EXPECT_PIXEL_NEAR(s.surface, layout::kIconX + layout::kIconSize, layout::kIconY, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kIconX + layout::kIconSize, layout::kIconY, kGrey, 0);
     }
 }
 
@@ -375,21 +362,21 @@ TEST_F(KindsRender, TheMovingImageShowsTheStripThroughTheOpenPartOfItsWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inches);
         set(0, 1013.2, c.inches, 0);
-        Surface& s = draw();
+        Picture& s = draw();
         const int y = layout::kWindowY + 5;
-        EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 1, y, layout::kBandColours[c.firstBand], 0);
-        EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 8, y, layout::kBandColours[c.firstBand], 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX + 1, y, layout::kBandColours[c.firstBand], 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX + 8, y, layout::kBandColours[c.firstBand], 0);
         // The window's black half is closed: the face shows, not the next band.
-        EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 12, y, kGrey, 0);
-        EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 19, y, kGrey, 0);
-        EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX - 1, y, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX + 12, y, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX + 19, y, kGrey, 0);
+        EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX - 1, y, kGrey, 0);
     }
     // Half-way into a band: travel 5 shows band 0 on the left half of the
     // open part, band 1 on the right.
     set(0, 1013.2, 28.375, 0);
-    Surface& s = draw();
-    EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 2, layout::kWindowY + 5, layout::kBandColours[0], 0);
-    EXPECT_PIXEL_NEAR(s.surface, layout::kWindowX + 7, layout::kWindowY + 5, layout::kBandColours[1], 0);
+    Picture& s = draw();
+    EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX + 2, layout::kWindowY + 5, layout::kBandColours[0], 0);
+    EXPECT_PIXEL_NEAR(s.surface(), layout::kWindowX + 7, layout::kWindowY + 5, layout::kBandColours[1], 0);
 }
 
 TEST_F(KindsRender, TheSpriteIsScaledShiftedAndTurnedAboutItsTextureCentre) {
@@ -423,8 +410,8 @@ TEST_F(KindsRender, TheSpriteIsScaledShiftedAndTurnedAboutItsTextureCentre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.feet << " ft, " << c.turn << " deg, (" << c.x << ", " << c.y << ")");
         set(c.feet, c.turn, 28.0, 0);
-        Surface& s = draw();
-        EXPECT_PIXEL_NEAR(s.surface, c.x, c.y, c.colour, 0);
+        Picture& s = draw();
+        EXPECT_PIXEL_NEAR(s.surface(), c.x, c.y, c.colour, 0);
     }
 }
 
@@ -436,12 +423,12 @@ TEST_F(KindsRender, StringsHighlightTheirRangeAndKeepBrightnessAtNightWhenBright
     ASSERT_EQ(item(PlainText).highlightFirst, -1);
 
     // By day: characters 1 and 2 ("23") red between the green "1" and "4".
-    Surface& s = draw();
+    Picture& s = draw();
     Ink greenInk, redInk;
     const int boxLeft = layout::kBrightTextX, boxTop = layout::kTextY;
     for (int y = boxTop; y < boxTop + int(layout::kTextHeight); ++y) {
         for (int x = boxLeft; x < boxLeft + int(layout::kTextWidth); ++x) {
-            const uint32_t c = pixel(s.surface, x, y);
+            const uint32_t c = pixel(s.surface(), x, y);
             if (distance(c, layout::kGreen) < 60) greenInk.add(x, y);
             if (distance(c, layout::kRed) < 60) redInk.add(x, y);
         }
@@ -450,52 +437,52 @@ TEST_F(KindsRender, StringsHighlightTheirRangeAndKeepBrightnessAtNightWhenBright
     ASSERT_GT(greenInk.count, 5);
     EXPECT_LT(greenInk.left, redInk.left);
     EXPECT_GT(greenInk.right, redInk.right);
-    EXPECT_PIXEL_NEAR(s.surface, boxLeft, boxTop, rgb(8, 8, 8), 0);
+    EXPECT_PIXEL_NEAR(s.surface(), boxLeft, boxTop, rgb(8, 8, 8), 0);
 
     // At night: the bright window's text keeps its full green, its box its
     // (8, 8, 8); the plain window darkens to a fifth, as does the face.
-    Surface& n = draw(night());
+    Picture& n = draw(night());
     int brightGreen = 0, plainGreen = 0;
     for (int y = boxTop; y < boxTop + int(layout::kTextHeight); ++y) {
         for (int x = 0; x < int(layout::kTextWidth); ++x) {
-            brightGreen = std::max(brightGreen, probe::green(pixel(n.surface, layout::kBrightTextX + x, y)));
-            plainGreen = std::max(plainGreen, probe::green(pixel(n.surface, layout::kPlainTextX + x, y)));
+            brightGreen = std::max(brightGreen, probe::green(pixel(n.surface(), layout::kBrightTextX + x, y)));
+            plainGreen = std::max(plainGreen, probe::green(pixel(n.surface(), layout::kPlainTextX + x, y)));
         }
     }
     EXPECT_GE(brightGreen, 240);   // antialiased strokes of a small font
     EXPECT_LE(plainGreen, 52);
     EXPECT_GE(plainGreen, 45);
-    EXPECT_PIXEL_NEAR(n.surface, boxLeft, boxTop, rgb(8, 8, 8), 0);
-    EXPECT_PIXEL_NEAR(n.surface, layout::kPlainTextX, boxTop, rgb(2, 2, 2), 0);
-    EXPECT_PIXEL_NEAR(n.surface, 150, 30, rgb(26, 26, 26), 0);
+    EXPECT_PIXEL_NEAR(n.surface(), boxLeft, boxTop, rgb(8, 8, 8), 0);
+    EXPECT_PIXEL_NEAR(n.surface(), layout::kPlainTextX, boxTop, rgb(2, 2, 2), 0);
+    EXPECT_PIXEL_NEAR(n.surface(), 150, 30, rgb(26, 26, 26), 0);
 }
 
 TEST_F(KindsRender, LuminousPicturesTakeThePanelLightAndBlackIsDrawnWithoutTheTransparentFlag) {
-    Surface& d = draw();
+    Picture& d = draw();
     const int x = layout::kLampX, y = layout::kLampY;
-    EXPECT_PIXEL_NEAR(d.surface, x + 2, y + 2, layout::kWhite, 0);
+    EXPECT_PIXEL_NEAR(d.surface(), x + 2, y + 2, layout::kWhite, 0);
     // The lamp is not flagged transparent: its black middle is drawn black.
-    EXPECT_PIXEL_NEAR(d.surface, x + 10, y + 10, 0x000000, 0);
+    EXPECT_PIXEL_NEAR(d.surface(), x + 10, y + 10, 0x000000, 0);
 
     host::render::Lighting l = night();
     l.panelLight = colourWord(255, 180, 100);
-    Surface& n = draw(l);
-    EXPECT_PIXEL_NEAR(n.surface, x + 2, y + 2, rgb(255, 180, 100), 0);
-    EXPECT_PIXEL_NEAR(n.surface, x + 10, y + 10, 0x000000, 0);
+    Picture& n = draw(l);
+    EXPECT_PIXEL_NEAR(n.surface(), x + 2, y + 2, rgb(255, 180, 100), 0);
+    EXPECT_PIXEL_NEAR(n.surface(), x + 10, y + 10, 0x000000, 0);
     l.nightLevel = 0.5;
-    Surface& half = draw(l);
-    EXPECT_PIXEL_NEAR(half.surface, 150, 30, rgb(64, 64, 64), 0);
+    Picture& half = draw(l);
+    EXPECT_PIXEL_NEAR(half.surface(), 150, 30, rgb(64, 64, 64), 0);
 }
 
 TEST_F(KindsRender, MissingPicturesDrawNothingAndTheRestStillDraws) {
     // The module does not carry bitmap 1900: the host logged it once.
     EXPECT_EQ(item(Missing).image, nullptr);
     EXPECT_TRUE(kinds.log.contains("bitmap 1900"));
-    Surface& s = draw();
-    EXPECT_PIXEL_NEAR(s.surface, 1, 1, kGrey, 0);
-    EXPECT_PIXEL_NEAR(s.surface, layout::kSliderX + 1, layout::kSliderY + 5, layout::kGreen, 0);
+    Picture& s = draw();
+    EXPECT_PIXEL_NEAR(s.surface(), 1, 1, kGrey, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), layout::kSliderX + 1, layout::kSliderY + 5, layout::kGreen, 0);
     // The sprite, turned 1013.2 degrees: t = (11.6, 25.9) at (108, 62).
-    EXPECT_PIXEL_NEAR(s.surface, 108, 62, layout::kBlue, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 108, 62, layout::kBlue, 0);
 
     // Without its window a moving image, without its mask a sprite, without
     // its state's picture an icon, each draws nothing.
@@ -503,35 +490,35 @@ TEST_F(KindsRender, MissingPicturesDrawNothingAndTheRestStillDraws) {
     list.items.at(Strip).secondImage = nullptr;
     list.items.at(KindsSprite).secondImage = nullptr;
     list.items.at(KindsIcon).image = nullptr;
-    Surface t(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
+    Picture t(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
     render(renderer, t, list);
-    EXPECT_PIXEL_NEAR(t.surface, layout::kWindowX + 2, layout::kWindowY + 5, kGrey, 0);
-    EXPECT_PIXEL_NEAR(t.surface, 108, 62, kGrey, 0);
-    EXPECT_PIXEL_NEAR(t.surface, layout::kIconX + 2, layout::kIconY + 2, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface(), layout::kWindowX + 2, layout::kWindowY + 5, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface(), 108, 62, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface(), layout::kIconX + 2, layout::kIconY + 2, kGrey, 0);
     // Nor does a strip or a texture of its own missing.
     list = kinds.list();
     list.items.at(Strip).image = nullptr;
     list.items.at(KindsSprite).image = nullptr;
     list.items.at(KindsSprite).textureScaleX = 0;   // and a flat sprite is no sprite
     render(renderer, t, list);
-    EXPECT_PIXEL_NEAR(t.surface, layout::kWindowX + 2, layout::kWindowY + 5, kGrey, 0);
-    EXPECT_PIXEL_NEAR(t.surface, 108, 62, kGrey, 0);
-    EXPECT_EQ(cairo_status(t.cr), CAIRO_STATUS_SUCCESS);
+    EXPECT_PIXEL_NEAR(t.surface(), layout::kWindowX + 2, layout::kWindowY + 5, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface(), 108, 62, kGrey, 0);
+    EXPECT_EQ(cairo_status(t.cr()), CAIRO_STATUS_SUCCESS);
 }
 
 TEST_F(KindsRender, AtScaleTwoTheElementsLandTwiceAsFar) {
     set(400, 90, 29.5, 1);
-    Surface s(2 * layout::kFaceWidth, 2 * layout::kFaceHeight, kBackdrop);
+    Picture s(2 * layout::kFaceWidth, 2 * layout::kFaceHeight, kBackdrop);
     render(renderer, s, kinds.list(), 2.0);
-    EXPECT_PIXEL_NEAR(s.surface, 2 * 45 + 2, 2 * 34 + 2, layout::kGreen, 0);      // slider
-    EXPECT_PIXEL_NEAR(s.surface, 2 * 45 - 2, 2 * 34 + 2, kGrey, 0);
-    EXPECT_PIXEL_NEAR(s.surface, 2 * layout::kIconX + 3, 2 * layout::kIconY + 3, layout::kGreen, 0);   // icon state 1
-    EXPECT_PIXEL_NEAR(s.surface, 2 * (layout::kWindowX + 5), 2 * (layout::kWindowY + 5), layout::kBandColours[2], 0);
-    EXPECT_PIXEL_NEAR(s.surface, 2 * (layout::kWindowX + 15), 2 * (layout::kWindowY + 5), kGrey, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 2 * 45 + 2, 2 * 34 + 2, layout::kGreen, 0);      // slider
+    EXPECT_PIXEL_NEAR(s.surface(), 2 * 45 - 2, 2 * 34 + 2, kGrey, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 2 * layout::kIconX + 3, 2 * layout::kIconY + 3, layout::kGreen, 0);   // icon state 1
+    EXPECT_PIXEL_NEAR(s.surface(), 2 * (layout::kWindowX + 5), 2 * (layout::kWindowY + 5), layout::kBandColours[2], 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 2 * (layout::kWindowX + 15), 2 * (layout::kWindowY + 5), kGrey, 0);
     // The sprite, turned 90 degrees about (107.5, 57.5) and shifted (4, -3):
     // device pixel (228, 104) is face point (114.25, 52.25), texture point
     // (1.5, 16.25).
-    EXPECT_PIXEL_NEAR(s.surface, 228, 104, layout::kRed, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 228, 104, layout::kRed, 0);
 }
 
 }  // namespace

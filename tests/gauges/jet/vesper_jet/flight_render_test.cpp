@@ -2,19 +2,19 @@
 // flight (scenarios/jet.scn), and the pictures probed where each needle,
 // horizon and lamp must be for what the scenario has set by then; and the
 // validator run on the plug-in.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "host/core/calibration.h"
 #include "host/panel/panel.h"
 #include "jet_tables.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -33,39 +33,11 @@ int run(const std::string& command, std::string& out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A PNG read back: its pixels as 0x00RRGGBB.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-
-    explicit Picture(const std::string& path) {
-        cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-            width = cairo_image_surface_get_width(s);
-            height = cairo_image_surface_get_height(s);
-            const int stride = cairo_image_surface_get_stride(s);
-            const unsigned char* data = cairo_image_surface_get_data(s);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    uint32_t word = 0;
-                    std::memcpy(&word, data + y * stride + x * 4, 4);
-                    pixels.push_back(word & 0xFFFFFF);
-                }
-            }
-        }
-        cairo_surface_destroy(s);
-    }
-    uint32_t at(double x, double y) const {
-        const int ix = int(std::floor(x)), iy = int(std::floor(y));
-        if (ix < 0 || iy < 0 || ix >= width || iy >= height) return 0xFF00FF;
-        return pixels[size_t(iy) * size_t(width) + size_t(ix)];
-    }
-};
-
-int red(uint32_t c) { return int(c >> 16 & 0xFF); }
-int green(uint32_t c) { return int(c >> 8 & 0xFF); }
-int blue(uint32_t c) { return int(c & 0xFF); }
-int lightness(uint32_t c) { return (red(c) + green(c) + blue(c)) / 3; }
+using panel_test::blue;
+using panel_test::green;
+using panel_test::lightness;
+using panel_test::Picture;
+using panel_test::red;
 
 class JetFlight : public ::testing::Test {
 protected:
@@ -76,9 +48,8 @@ protected:
                           "/scenarios/jet.scn --gauges " + PANEL_GAUGE_DIR + " --out " + out_->path(),
                       output_);
         // Where the panel puts each gauge, from the panel file itself.
-        host::CapturedLog log;
-        host::Host host(log);
-        host::Panel panel(host);
+        panel_test::TestHost test;
+        host::Panel panel(test.host);
         if (panel.load(kSource + "/panels/jet.cfg", {PANEL_GAUGE_DIR})) {
             panel.layout(1.0);
             for (const host::PanelPlacement& p : panel.placements()) {
@@ -110,17 +81,16 @@ protected:
     template <size_t N>
     static uint32_t alongNeedle(const Picture& p, const std::string& gauge, ElementPoint pivot,
                                 const NonlinearityPoint (&table)[N], double value, double distance) {
-        const double a = host::calibratedAngle(table, uint32_t(N), pivot, value) * M_PI / 180;
-        double x, y;
-        panelPoint(gauge, pivot.x + 0.5 + distance * std::cos(a), pivot.y + 0.5 + distance * std::sin(a), x, y);
-        return p.at(x, y);
+        const panel_test::FacePoint tip =
+            panel_test::needleTip(pivot, host::calibratedAngle(table, uint32_t(N), pivot, value), distance);
+        return face(p, gauge, tip.x, tip.y);
     }
     static uint32_t face(const Picture& p, const std::string& gauge, double fx, double fy) {
         double x, y;
         panelPoint(gauge, fx, fy, x, y);
         return p.at(x, y);
     }
-    static Picture snapshot(const std::string& name) { return Picture(*out_ / name); }
+    static Picture snapshot(const std::string& name) { return Picture::readPng(*out_ / name); }
 
     static TempFolder* out_;
     static int status_;
@@ -139,8 +109,8 @@ TEST_F(JetFlight, TheWholePanelRendersWithoutAnError) {
     EXPECT_NE(output_.find("7 pictures in"), std::string::npos) << output_;
     ASSERT_EQ(placements_.size(), 16u);
     const Picture p = snapshot("jet-ramp.png");
-    EXPECT_EQ(p.width, 700);
-    EXPECT_EQ(p.height, 450);
+    EXPECT_EQ(p.width(), 700);
+    EXPECT_EQ(p.height(), 450);
     // Every gauge drawn at its place, at one face pixel a panel pixel.
     for (const auto& [name, rect] : placements_) {
         EXPECT_NE(p.at(rect.x + rect.width / 2, rect.y + 3), 0x222426u) << name;
@@ -172,7 +142,7 @@ TEST_F(JetFlight, LevelOnTheRamp) {
 TEST_F(JetFlight, EngineRunningOnTheGround) {
     using namespace jet;
     const Picture p = snapshot("jet-engine-running.png");
-    ASSERT_GT(p.width, 0);
+    ASSERT_GT(p.width(), 0);
     EXPECT_GT(lightness(alongNeedle(p, "Tachometer", tachometer::kPivot, tachometer::kOuterTable, 100, 36)), 190);
     EXPECT_LT(lightness(alongNeedle(p, "Tachometer", tachometer::kPivot, tachometer::kOuterTable, 80, 36)), 60);
     EXPECT_GT(lightness(alongNeedle(p, "Tachometer", tachometer::kPivot, tachometer::kInnerTable, 50, 22)), 190);

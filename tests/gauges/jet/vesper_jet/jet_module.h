@@ -1,17 +1,14 @@
 // What the jet tests share: the real vesper_jet plug-in loaded through the
-// host core with its service calls traced, its gauges by name and their
-// elements by number in tree order.
+// host core with its service calls traced (the loaded-gauge fixture of
+// tests/support), its gauges by name and their elements by number in tree
+// order.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "framework/ids.h"
-#include "host/core/host.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace jet_test {
 
@@ -29,49 +26,24 @@ inline const std::vector<GaugeName> kGauges = {
     {"Landing_Gear", 80},    {"Airbrakes", 38},     {"Stall", 38},          {"Flaps", 50},
 };
 
-// The direction, in degrees clockwise from +x, of face pixel (x, y) seen from
-// pivot pixel (px, py): where a needle pointing at that pixel stands.
-inline double directionOf(ElementPoint pivot, double x, double y) {
-    return std::atan2(y - pivot.y, x - pivot.x) * 180.0 / M_PI;
-}
-// The smallest turn from angle a to angle b, in (-180, 180].
-inline double turnBetween(double a, double b) {
-    double d = std::fmod(b - a, 360.0);
-    if (d > 180.0) d -= 360.0;
-    if (d <= -180.0) d += 360.0;
-    return d;
-}
+using panel_test::directionOf;
+using panel_test::turnBetween;
 
-class JetModule : public ::testing::Test {
+class JetModule : public panel_test::GaugeTest {
 protected:
-    void SetUp() override {
-        host.traceServices(&trace);
-        module = host.load(gaugePath(kModule));
-        ASSERT_NE(module, nullptr) << (log.lines.empty() ? "" : log.lines.front().text);
-    }
+    void SetUp() override { ASSERT_NE(load(gaugePath(kModule)), nullptr) << firstLogLine(); }
 
     host::GaugeInstance* install(const std::string& name) {
-        host::GaugeInstance* gauge = host.install(*module, name);
-        EXPECT_NE(gauge, nullptr) << name;
-        return gauge;
+        host::GaugeInstance* installed = LoadedGauge::install(name);
+        EXPECT_NE(installed, nullptr) << name;
+        return installed;
     }
+    // An installed gauge by name, installed now if it is not yet.
     host::GaugeInstance& gauge(const std::string& name) {
         for (const auto& g : host.gauges()) {
             if (name == g->name()) return *g;
         }
         return *install(name);
-    }
-
-    host::VariableTable& vars() { return host.simulation().variables(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0 / 18.0);
-    }
-    // Sets a variable and shows it at once on every installed gauge: needles
-    // are placed afresh, as after initialize, so no turning limit applies.
-    void show(int32_t id, double value) {
-        vars().set(id, value);
-        for (const auto& g : host.gauges()) host.initializeElements(g->root());
-        frames(1);
     }
 
     // An element of a gauge by its number in tree order, its host state and
@@ -90,33 +62,8 @@ protected:
         return *reinterpret_cast<Record*>(element(name, index));
     }
 
-    // The element-service calls traced since the last clear, as
-    // "operation root-or-gauge" lines; variable reads and key events left out.
-    std::vector<std::string> elementCalls() const {
-        std::vector<std::string> calls;
-        for (const host::TracedCall& call : trace.calls) {
-            if (call.operation == "readVar" || call.operation == "sendKeyEvent" || call.operation == "initVar") continue;
-            calls.push_back(call.operation + " " + call.arguments);
-        }
-        return calls;
-    }
-
-    size_t eventsSent(uint32_t id) {
-        size_t n = 0;
-        for (const auto& e : host.simulation().keyEvents()) n += e.first == id;
-        return n;
-    }
     // A left click at a face point of a gauge; true when an area took it.
-    bool click(const std::string& name, int x, int y) {
-        const bool taken = host.input().press(gauge(name), x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
-        return taken;
-    }
-
-    host::CapturedLog log;
-    host::ServiceTrace trace;
-    host::Host host{log};
-    host::Module* module = nullptr;
+    bool click(const std::string& name, int x, int y) { return LoadedGauge::click(gauge(name), x, y); }
 };
 
 }  // namespace jet_test
