@@ -11,7 +11,7 @@
 
 #include "art/synth.h"
 #include "framework/wave_file.h"
-#include "host/core/host.h"
+#include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/wave_reading.h"
 
@@ -58,10 +58,9 @@ std::vector<double> envelope(const std::vector<int16_t>& samples, uint32_t rate)
 }
 
 TEST(TimerClick, IsAShortMechanicalClickInTheDocumentedFormat) {
-    host::CapturedLog log;
-    host::Host host(log);
-    host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Timer-2k2-v1s"));
-    ASSERT_NE(module, nullptr);
+    panel_test::TestHost test;
+    host::Module* module = test.host.load(gaugePath("TALMIR-ZUNDA-Timer-2k2-v1s"));
+    ASSERT_NE(module, nullptr) << test.firstLogLine();
     ResourceHandle r = platformFindResource(module->instance(), RESOURCE_WAVE, 2001);
     ASSERT_NE(r, nullptr);
     ParsedWave wave;

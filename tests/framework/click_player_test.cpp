@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/fixtures/click_waves.h"
 #include "framework/click_player.h"
 #include "framework/wave_file.h"
-#include "host/core/host.h"
 #include "platform/sound_script.h"
-#include "tests/support/test_paths.h"
+#include "tests/framework/fixtures/click_waves.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
@@ -20,15 +19,12 @@ using namespace click_waves;
 
 const WindowHandle kWindow = reinterpret_cast<WindowHandle>(0x5151);
 
-class ClickPlayerTest : public ::testing::Test {
+class ClickPlayerTest : public panel_test::GaugeTest {
 protected:
     void SetUp() override {
         soundScriptBegin();
         platformSetForegroundWindow(kWindow);
-        module = host.load(fixturePath("click_waves"));
-        ASSERT_NE(module, nullptr);
-        gauge = host.install(*module, kGaugeName);
-        ASSERT_NE(gauge, nullptr);
+        open(fixturePath("click_waves"), kGaugeName);
     }
     void TearDown() override {
         platformSetForegroundWindow(nullptr);
@@ -70,10 +66,6 @@ protected:
         return bytes ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>{};
     }
 
-    host::CapturedLog hostLog;
-    host::Host host{hostLog};
-    host::Module* module = nullptr;
-    host::GaugeInstance* gauge = nullptr;
     int32_t recorded = 0;  // the player's last status after the last play
 };
 

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "framework/wave_file.h"
-#include "host/core/host.h"
 #include "platform/sound_capture.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 #include "tests/support/wave_reading.h"
 
 namespace {
@@ -51,32 +50,25 @@ TEST(FlightSound, TimerClicksAreCapturedAtTheirSimulatedTimes) {
     ASSERT_EQ(soundCaptureBegin(path.c_str(), 44100, error, sizeof error), SoundOk) << error;
     std::vector<int16_t> click;
     {
-        host::CapturedLog log;
-        host::Host host(log);
-        host::Module* module = host.load(gaugePath(kTimer));
-        ASSERT_NE(module, nullptr);
-        host::GaugeInstance* gauge = host.install(*module, kTimer);
-        ASSERT_NE(gauge, nullptr);
-        click = timerClick(*module);
+        panel_test::LoadedGauge timer(gaugePath(kTimer), kTimer);
+        ASSERT_NE(timer.gauge, nullptr) << timer.firstLogLine();
+        click = timerClick(*timer.module);
 
         // 18 frames a second for 5 s: Start at frame 18 (1 s), Stop at 63
         // (3.5 s) and Reset at 72 (4 s). The capture's clock is moved to each
         // frame's time before the frame's clicks.
-        auto clickAt = [&](int x) {
-            host.input().press(*gauge, x, kButtonY, host::MouseButton::Left, host.simulation().time());
-            host.input().release(host.simulation().time());
-        };
+        auto shown = [&] { return timer.item(2).text + timer.item(1).text; };
         for (int frame = 1; frame <= 90; ++frame) {
-            host.simulation().advance(1.0 / 18.0);
+            timer.host.simulation().advance(1.0 / 18.0);
             ASSERT_EQ(soundCaptureAdvanceTo(frame / 18.0), SoundOk);
-            if (frame == 18) clickAt(kStartX);
-            if (frame == 63 || frame == 72) clickAt(kStopX);
-            host.frame();
+            if (frame == 18) timer.click(kStartX, kButtonY);
+            if (frame == 63 || frame == 72) timer.click(kStopX, kButtonY);
+            timer.host.frame();
             if (frame == 62) {
-                EXPECT_EQ(gauge->display.items[2].text + gauge->display.items[1].text, "000:03");
+                EXPECT_EQ(shown(), "000:03");
             }
         }
-        EXPECT_EQ(gauge->display.items[2].text + gauge->display.items[1].text, "000:00");
+        EXPECT_EQ(shown(), "000:00");
     }
     ASSERT_EQ(soundCaptureEnd(error, sizeof error), SoundOk) << error;
 
@@ -116,11 +108,9 @@ TEST(FlightSound, RenderWithSoundOutWritesTheScenariosClicks) {
     EXPECT_EQ(r.frames(), 69u * 44100);
     std::vector<int16_t> click;
     {
-        host::CapturedLog log;
-        host::Host host(log);
-        host::Module* module = host.load(gaugePath(kTimer));
-        ASSERT_NE(module, nullptr);
-        click = timerClick(*module);
+        panel_test::LoadedGauge timer;
+        ASSERT_NE(timer.load(gaugePath(kTimer)), nullptr) << timer.firstLogLine();
+        click = timerClick(*timer.module);
     }
     expectClicksAt(r, click, {66150, 2932650, 2998800});
 

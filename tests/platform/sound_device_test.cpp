@@ -10,9 +10,8 @@
 #include <thread>
 
 #include "framework/wave_file.h"
-#include "host/core/host.h"
 #include "platform/sound.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 #include "tests/support/wave_reading.h"
 
 namespace {
@@ -39,17 +38,13 @@ TEST(SoundDevice, SdlDiskDriverReceivesTheClickThatWasPlayed) {
 
     std::vector<int16_t> click;
     {
-        host::CapturedLog log;
-        host::Host host(log);
-        host::Module* module = host.load(gaugePath(kTimer));
-        ASSERT_NE(module, nullptr);
-        host::GaugeInstance* gauge = host.install(*module, kTimer);
-        ASSERT_NE(gauge, nullptr);
-        click = timerClick(*module);
+        panel_test::LoadedGauge timer(gaugePath(kTimer), kTimer);
+        ASSERT_NE(timer.gauge, nullptr) << timer.firstLogLine();
+        click = timerClick(*timer.module);
         // Some silence first, then Start: the click player plays wave 2001.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        host.input().press(*gauge, 177, 156, host::MouseButton::Left, 0);
-        host.input().release(0);
+        timer.host.input().press(*timer.gauge, 177, 156, host::MouseButton::Left, 0);
+        timer.host.input().release(0);
         // The disk driver takes blocks at the pace of real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }

@@ -2,11 +2,9 @@
 // the altimeter driven end to end by clicks and a hold, the shipped airliner
 // panel and default scenario, a panel with bad gauges still rendering the
 // rest, and the command line's errors.
-#include <cairo.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "framework/ids.h"
@@ -15,7 +13,9 @@
 #include "host/panel/panel_stage.h"
 #include "host/sim/clock.h"
 #include "host/sim/scenario.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -45,41 +45,15 @@ CommandRun render(std::vector<std::string> args) {
     return run;
 }
 
-// A PNG read back: its size and pixels (0x00RRGGBB).
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-};
-
-Picture readPng(const std::string& path) {
-    Picture p;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        p.width = cairo_image_surface_get_width(s);
-        p.height = cairo_image_surface_get_height(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        for (int y = 0; y < p.height; ++y) {
-            for (int x = 0; x < p.width; ++x) {
-                uint32_t word = 0;
-                std::memcpy(&word, data + y * stride + x * 4, 4);
-                p.pixels.push_back(word & 0xFFFFFF);
-            }
-        }
-    }
-    cairo_surface_destroy(s);
-    return p;
-}
-
-int brightness(uint32_t rgb) { return int((rgb >> 16) & 0xFF) + int((rgb >> 8) & 0xFF) + int(rgb & 0xFF); }
+using panel_test::lightness;
+using panel_test::Picture;
 
 // Raising the setting: the right half of the lower-left screw, (64, 250)
 // 14 x 24 in face pixels; lowering: the left half, (40, 250).
-TEST(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
+class ScenarioOnAPanel : public ::testing::Test, public panel_test::TestHost {};
+
+TEST_F(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     TempFolder folder;
-    host::CapturedLog log;
-    host::Host host(log);
     host::Panel panel(host);
     ASSERT_TRUE(panel.load(folder.write("p.cfg", "[Window00]\nsize_mm=300,300\ngauge00=" + kAltimeter +
                                                      ", 20, 10, 231\n"),
@@ -140,18 +114,18 @@ TEST(RenderCommand, RendersTheAirlinerThroughTheDefaultScenario) {
     EXPECT_THAT(run.out, HasSubstr("7 pictures in " + out.path()));
     for (const char* name : {"ground.png", "climbing-turn.png", "setting-30.12inhg.png", "setting-millibars.png",
                              "climb-1500ft.png", "night-1500ft.png", "airliner.png"}) {
-        const Picture p = readPng(out / name);
-        EXPECT_EQ(p.width, 860) << name;
-        EXPECT_EQ(p.height, 480) << name;
+        const Picture p = Picture::readPng(out / name);
+        EXPECT_EQ(p.width(), 860) << name;
+        EXPECT_EQ(p.height(), 480) << name;
         EXPECT_THAT(run.out, HasSubstr("wrote " + (out / name))) << name;
     }
     // The panel's paint by day, darker at night; the altimeter on it.
-    const Picture day = readPng(out / "setting-millibars.png");
-    const Picture night = readPng(out / "night-1500ft.png");
-    ASSERT_FALSE(day.pixels.empty());
-    ASSERT_FALSE(night.pixels.empty());
+    const Picture day = Picture::readPng(out / "setting-millibars.png");
+    const Picture night = Picture::readPng(out / "night-1500ft.png");
+    ASSERT_GT(day.width(), 0);
+    ASSERT_GT(night.width(), 0);
     EXPECT_EQ(day.at(10, 10), 0x2E3236u);
-    EXPECT_LT(brightness(night.at(10, 10)), brightness(day.at(10, 10)) / 2);
+    EXPECT_LT(lightness(night.at(10, 10)), lightness(day.at(10, 10)) / 2);
     EXPECT_NE(day.at(740, 130), 0x2E3236u);
 }
 
@@ -167,9 +141,9 @@ TEST(RenderCommand, BadGaugesAreReportedAndTheRestIsDrawn) {
     EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":5: gauge01: " + kAltimeter + " has no gauge named"));
     EXPECT_THAT(run.err, HasSubstr("panelhost render: 2 errors (see above); the pictures show the rest of the panel"));
     EXPECT_THAT(run.out, HasSubstr("3 frames, 0.17 simulated seconds"));
-    const Picture p = readPng(folder / "broken.png");
-    ASSERT_EQ(p.width, 200);
-    ASSERT_EQ(p.height, 100);
+    const Picture p = Picture::readPng(folder / "broken.png");
+    ASSERT_EQ(p.width(), 200);
+    ASSERT_EQ(p.height(), 100);
     EXPECT_EQ(p.at(50, 50), 0x0A141Eu);    // where the bad gauges would be: the background
     EXPECT_NE(p.at(150, 50), 0x0A141Eu);   // the altimeter's face
 }
@@ -185,9 +159,9 @@ TEST(RenderCommand, OtherShownWindowsAreDrawnOverTheMainOne) {
                                                           "position=2\n");
     const CommandRun run = render({panel, "--out", folder.path(), "--frames", "1"});
     EXPECT_EQ(run.status, 0) << run.err;
-    const Picture p = readPng(folder / "windows.png");
-    ASSERT_EQ(p.width, 400);
-    ASSERT_EQ(p.height, 200);
+    const Picture p = Picture::readPng(folder / "windows.png");
+    ASSERT_EQ(p.width(), 400);
+    ASSERT_EQ(p.height(), 200);
     EXPECT_EQ(p.at(5, 5), 0x0A141Eu);      // the main window; the hidden one is not drawn
     EXPECT_EQ(p.at(250, 120), 0xC80000u);  // window01 from (200, 100)
     EXPECT_EQ(p.at(199, 120), 0x0A141Eu);

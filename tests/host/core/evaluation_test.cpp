@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "framework/ids.h"
-#include "host/core/host.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
 enum { Face, Needle_, Text, Slider_, Icon_, Strip, Sprite_ };
 
-class Kinds : public ::testing::Test {
+class Kinds : public panel_test::GaugeTest {
 protected:
     void SetUp() override {
-        module = host.load(fixturePath("element_kinds"));
-        ASSERT_NE(module, nullptr);
-        gauge = host.install(*module, "Kinds");
-        ASSERT_NE(gauge, nullptr);
+        open(fixturePath("element_kinds"), "Kinds");
         ASSERT_EQ(gauge->elements().size(), 7u);
     }
-    const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
-    host::VariableTable& vars() { return host.simulation().variables(); }
     void frame() { host.step(0.05); }
-
-    host::CapturedLog log;
-    host::Host host{log};
-    host::Module* module = nullptr;
-    host::GaugeInstance* gauge = nullptr;
 };
 
 TEST_F(Kinds, EveryKindShowsItsValue) {

@@ -2,19 +2,14 @@
 // middle clicks, drags, and areas after they are unregistered.
 #include <gtest/gtest.h>
 
-#include "host/core/host.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/loaded_gauge.h"
 
 namespace {
 
-class Routing : public ::testing::Test {
+class Routing : public panel_test::GaugeTest {
 protected:
-    void SetUp() override {
-        module = host.load(fixturePath("element_kinds"));
-        ASSERT_NE(module, nullptr);
-        gauge = host.install(*module, "Kinds");
-        ASSERT_NE(gauge, nullptr);
-    }
+    void SetUp() override { open(fixturePath("element_kinds"), "Kinds"); }
+
     // Click points the callback saw, as x * 1000 + y.
     std::vector<int32_t> points() {
         std::vector<int32_t> out;
@@ -30,11 +25,6 @@ protected:
         }
         return out;
     }
-
-    host::CapturedLog log;
-    host::Host host{log};
-    host::Module* module = nullptr;
-    host::GaugeInstance* gauge = nullptr;
 };
 
 TEST_F(Routing, ChildBoxesAreRelativeToTheirParent) {

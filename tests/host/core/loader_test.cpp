@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 
-#include "host/core/host.h"
+#include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
-TEST(Loader, MalformedPluginsAreRefusedWithOneClearError) {
+class Loader : public ::testing::Test, public panel_test::TestHost {};
+
+TEST_F(Loader, MalformedPluginsAreRefusedWithOneClearError) {
     struct Case {
         const char* fixture;
         const char* message;
@@ -25,20 +27,17 @@ TEST(Loader, MalformedPluginsAreRefusedWithOneClearError) {
         {"no_such_file", "no_such_file.gauge: file: cannot be opened"},
     };
     for (const Case& c : cases) {
-        host::CapturedLog log;
-        host::Host host(log);
-        EXPECT_EQ(host.load(fixturePath(c.fixture)), nullptr) << c.fixture;
-        ASSERT_EQ(log.lines.size(), 1u) << c.fixture;
-        EXPECT_EQ(log.lines[0].severity, host::Severity::Error);
-        EXPECT_NE(log.lines[0].text.find(c.message), std::string::npos) << log.lines[0].text;
+        panel_test::TestHost fresh;
+        EXPECT_EQ(fresh.host.load(fixturePath(c.fixture)), nullptr) << c.fixture;
+        ASSERT_EQ(fresh.log.lines.size(), 1u) << c.fixture;
+        EXPECT_EQ(fresh.log.lines[0].severity, host::Severity::Error);
+        EXPECT_NE(fresh.log.lines[0].text.find(c.message), std::string::npos) << fresh.log.lines[0].text;
         // The rest of the panel goes on.
-        EXPECT_NE(host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s")), nullptr);
+        EXPECT_NE(fresh.host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s")), nullptr);
     }
 }
 
-TEST(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
-    host::CapturedLog log;
-    host::Host host(log);
+TEST_F(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
     const std::string folder = PANEL_GAUGE_DIR;
     char* previous = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(folder.c_str()), 0);
@@ -47,9 +46,7 @@ TEST(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
     free(previous);
 }
 
-TEST(Loader, UnknownGaugeNameListsTheModulesGauges) {
-    host::CapturedLog log;
-    host::Host host(log);
+TEST_F(Loader, UnknownGaugeNameListsTheModulesGauges) {
     host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(host.install(*module, "Altimeter"), nullptr);
@@ -59,10 +56,7 @@ TEST(Loader, UnknownGaugeNameListsTheModulesGauges) {
         << log.lines[0].text;
 }
 
-TEST(Loader, AGaugeIsInstalledOncePerModuleLoad) {
-    host::CapturedLog log;
-    host::ServiceTrace trace;
-    host::Host host(log);
+TEST_F(Loader, AGaugeIsInstalledOncePerModuleLoad) {
     host.traceServices(&trace);
     host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     ASSERT_NE(module, nullptr);

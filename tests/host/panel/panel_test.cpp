@@ -8,6 +8,7 @@
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string bitmap(int w, int h) {
     return s;
 }
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test, public panel_test::TestHost {
 protected:
     bool load(const std::string& text, const std::vector<std::string>& folders = kFolders) {
         return panel.load(folder.write("test_panel.cfg", text), folders);
@@ -55,8 +56,6 @@ protected:
     }
 
     TempFolder folder;
-    host::CapturedLog log;
-    host::Host host{log};
     host::Panel panel{host};
 };
 

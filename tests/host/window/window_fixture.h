@@ -18,7 +18,9 @@
 #include "host/core/host.h"
 #include "host/panel/panel.h"
 #include "host/window/front_end.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_host.h"
 
 namespace window_test {
 
@@ -33,7 +35,7 @@ inline std::string testPanel() {
            "gauge02=" + kTimer + "!" + kTimer + ", 420, 0, 294\n";
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, public panel_test::TestHost {
 protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -103,16 +105,9 @@ protected:
     }
 
     // A pixel of the uploaded picture, 0x00RRGGBB.
-    uint32_t pixel(int x, int y) {
-        cairo_surface_t* s = front->picture();
-        cairo_surface_flush(s);
-        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-    }
+    uint32_t pixel(int x, int y) { return panel_test::pixel(front->picture(), x, y); }
 
     TempFolder folder;
-    host::CapturedLog log;
-    host::Host host{log};
     host::Panel panel{host};
     host::Scenario scenario;
     double wallTime = 1000.0;
