@@ -10,9 +10,11 @@
 // The slider's y shift is 4 and the sprite's -3, always.
 #include <cstdio>
 
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
+#include "framework/string_element.h"
 #include "render_kinds_layout.h"
 
 namespace {
@@ -80,9 +82,10 @@ SpriteElement sprite = {
     .extra = {76, 76},
 };
 
-StringElement brightText = {
-    .header = {.kind = String, .resource = -1, .position = {kBrightTextX, kTextY}, .gauge = &kindsGauge,
-               .imageFlags = ImageErase | ImageBright},
+StringElement brightText = kit::stringElement({
+    .position = {kBrightTextX, kTextY},
+    .gauge = &kindsGauge,
+    .imageFlags = ImageErase | ImageBright,
     .sources = {{.id = var::altitude}, {}, {}},
     .callback = highlightedAltitudeText,
     .boxWidth = kTextWidth,
@@ -91,15 +94,12 @@ StringElement brightText = {
     .backgroundColour = kTextBackground,
     .highlightColour = kHighlightColour,
     .fontFace = "Courier New",
-    .fontWeight = 400,
-    .characterSet = 1,
-    .drawTextFlags = 0x25,
     .maxChars = 4,
-};
+});
 
-StringElement plainText = {
-    .header = {.kind = String, .resource = -1, .position = {kPlainTextX, kTextY}, .gauge = &kindsGauge,
-               .imageFlags = ImageErase},
+StringElement plainText = kit::stringElement({
+    .position = {kPlainTextX, kTextY},
+    .gauge = &kindsGauge,
     .sources = {{.id = var::altitude}, {}, {}},
     .callback = altitudeText,
     .boxWidth = kTextWidth,
@@ -108,11 +108,8 @@ StringElement plainText = {
     .backgroundColour = kTextBackground,
     .highlightColour = kHighlightColour,
     .fontFace = "Courier New",
-    .fontWeight = 400,
-    .characterSet = 1,
-    .drawTextFlags = 0x25,
     .maxChars = 4,
-};
+});
 
 // White, with a black middle that is drawn (the element is not transparent).
 StaticImageElement lamp = {
@@ -135,30 +132,11 @@ StaticImageElement face = {
 };
 ElementHeader* const roots[] = {&face.header, nullptr};
 
-void query() { lifecycle::query(kindsGauge); }
-void install(InstanceHandle resources) { lifecycle::install(kindsGauge, resources); }
-void initialize() { lifecycle::initialize(kindsGauge); }
-void update() { lifecycle::update(kindsGauge); }
-void generate(uint32_t phase) { lifecycle::generate(kindsGauge, phase); }
-void draw() { lifecycle::draw(kindsGauge); }
-void kill() { lifecycle::kill(kindsGauge); }
+using Routines = kit::Routines610<kindsGauge>;
 
-GaugeHeader kindsGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = "RenderKinds",
-    .elements = roots,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 40,
-};
+GaugeHeader kindsGauge = kit::gauge610<Routines>({.name = "RenderKinds", .elements = roots, .defaultWidth = 40});
 GaugeHeader* const gauges[] = {&kindsGauge, nullptr};
-void hook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {.moduleId = GaugeModuleId, .init = hook, .deinit = hook, .gauges = gauges};
+GaugeModule Linkage = kit::module(gauges);

@@ -5,6 +5,7 @@
 #include "click_waves.h"
 
 #include "framework/click_player.h"
+#include "framework/gauge_builder.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
 
@@ -36,36 +37,12 @@ MouseArea areas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(wavesGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(wavesGauge, areas, resourceModule); }
-void initialize() { lifecycle::initialize(wavesGauge); }
-void update() { lifecycle::update(wavesGauge); }
-void generate(uint32_t phase) { lifecycle::generate(wavesGauge, phase); }
-void draw() { lifecycle::draw(wavesGauge); }
-void kill() { lifecycle::kill(wavesGauge, areas); }
+using Routines = kit::Routines610<wavesGauge, areas>;
 
-GaugeHeader wavesGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = click_waves::kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 50,
-};
+GaugeHeader wavesGauge =
+    kit::gauge610<Routines>({.name = click_waves::kGaugeName, .elements = rootList, .defaultWidth = 50});
 GaugeHeader* const gauges[] = {&wavesGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);
