@@ -206,10 +206,10 @@ void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, do
     text(cr, s, p.x, p.y, size);
 }
 
-void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tail, double rootWidth,
-            double shoulderWidth, double tipLength, double hubRadius) {
+void needle(cairo_t* cr, double pivotX, double pivotY, const NeedleShape& shape) {
     const double pi = std::numbers::pi;
-    const double root = rootWidth / 2, shoulder = shoulderWidth / 2, shoulderX = length - tipLength;
+    const double length = shape.length, tail = shape.tail, hubRadius = shape.hubRadius;
+    const double root = shape.rootWidth / 2, shoulder = shape.shoulderWidth / 2, shoulderX = length - shape.tipLength;
     cairo_save(cr);
     cairo_translate(cr, pivotX, pivotY);
 
@@ -267,7 +267,23 @@ void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tai
         useSource(cr, capShade);
         cairo_fill(cr);
     }
+
+    if (shape.counterweightRadius > 0) {
+        // Outlined like the needle, in the hub's paint.
+        circlePath(cr, shape.counterweightX, 0, shape.counterweightRadius + kNeedleOutline);
+        setGrey(cr, kOutlineGrey);
+        cairo_fill(cr);
+        circlePath(cr, shape.counterweightX, 0, shape.counterweightRadius);
+        cairo_set_source_rgb(cr, kNeedleRed * 0.93, kNeedleGreen * 0.93, kNeedleBlue * 0.93);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
+}
+
+void addNeedle(Artwork& artwork, const NeedlePicture& picture) {
+    artwork.bitmap(picture.number, picture.width, picture.height, [picture](cairo_t* cr, int, int) {
+        needle(cr, pixelCentre(picture.pivotX), pixelCentre(picture.pivotY), picture.shape);
+    });
 }
 
 void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees) {

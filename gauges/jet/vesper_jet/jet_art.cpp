@@ -79,10 +79,7 @@ void arcBand(cairo_t* cr, Centre centre, double inner, double outer, double from
 }
 
 void addNeedle(art::Artwork& artwork, int32_t number, Size size, ElementPoint pivot, NeedleShape shape) {
-    artwork.bitmap(uint32_t(number), size.width, size.height, [pivot, shape](cairo_t* cr, int, int) {
-        dial::needle(cr, pixelCentre(pivot.x), pixelCentre(pivot.y), shape.length, shape.tail, shape.rootWidth,
-                     shape.shoulderWidth, shape.tipLength, shape.hubRadius);
-    });
+    dial::addNeedle(artwork, {uint32_t(number), size.width, size.height, pivot.x, pivot.y, shape});
 }
 
 void addUprightPointer(art::Artwork& artwork, int32_t number, Size size, ElementPoint pivot, double length,
