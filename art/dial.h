@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "art/artwork.h"
 
@@ -59,8 +60,16 @@ void face(cairo_t* cr, double cx, double cy, double radius);
 void ticks(cairo_t* cr, double cx, double cy, double innerRadius, double outerRadius, double fromDegrees,
            double toDegrees, int count, double width, int skipEvery = 0);
 
-// Dial lettering: bold clean sans, white-ish, centred on its ink at (x, y).
-void text(cairo_t* cr, const char* s, double x, double y, double size);
+// The face and paint of lettering. Dial lettering is bold clean sans,
+// white-ish; every face is drawn bold with unhinted outlines.
+struct Lettering {
+    const char* family;
+    double red, green, blue;
+};
+inline constexpr Lettering kDialLettering = {"DejaVu Sans", 0.94, 0.93, 0.89};
+
+// Lettering centred on its ink at (x, y).
+void text(cairo_t* cr, const char* s, double x, double y, double size, const Lettering& lettering = kDialLettering);
 // A numeral centred at radius and angle about (cx, cy), kept upright.
 void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, double degrees, double size);
 
@@ -112,6 +121,13 @@ void addNeedle(Artwork& artwork, const NeedlePicture& picture);
 
 // A slotted screw head, the slot turned slotDegrees, set in a small recess.
 void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees);
+
+// The screws in the corners of a width x height case, inset from both edges:
+// each corner given its screw's slot angle; a corner left empty has none.
+struct CornerScrews {
+    std::optional<double> topLeft, topRight, bottomLeft, bottomRight;
+};
+void cornerScrews(cairo_t* cr, int width, int height, double inset, double radius, const CornerScrews& slots);
 
 // A black knurled setting knob seen from the front, with ridges round its rim.
 void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges);

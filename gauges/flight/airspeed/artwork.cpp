@@ -134,10 +134,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "AIRSPEED", kCentreX, kCentreY + 36, 12.5);
     dial::text(cr, "KNOTS", kCentreX, kCentreY + 54, 11);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 160);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
 }  // namespace

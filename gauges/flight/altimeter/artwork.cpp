@@ -128,9 +128,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     drawPressureWindow(cr);
 
     // Screws in three corners; the setting knob takes the lower-left one.
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomRight = 70});
     dial::knurledKnob(cr, kKnobX, kKnobY, kKnobRadius, kKnobRidges);
 }
 

@@ -148,10 +148,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "D.C.", kFaceCentreX - 40, 244, 10);
     dial::text(cr, "ELEC.", kFaceCentreX + 40, 244, 10);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 160);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
 // Only the ball is painted; the arm up to the pivot stays transparent.

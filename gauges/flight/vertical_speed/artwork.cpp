@@ -115,10 +115,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "100 FEET", kCentreX + 40, kCentreY + 16, 8.5);
     dial::text(cr, "PER MIN", kCentreX + 40, kCentreY + 29, 8.5);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 160);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
 }  // namespace

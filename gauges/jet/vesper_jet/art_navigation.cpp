@@ -32,12 +32,6 @@ const char* cardLabel(int heading) {
     }
 }
 
-void circle(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
-    cairo_close_path(cr);
-}
-
 // A small fixed aircraft seen from above, nose up, at the dial's centre.
 void aircraftSymbol(cairo_t* cr, Centre c) {
     cairo_save(cr);

@@ -39,6 +39,9 @@ enum Corners : unsigned {
     AllCorners = 15,
 };
 
+// A closed circle path, as a new sub-path of the current path.
+void circle(cairo_t* cr, double cx, double cy, double radius);
+
 // A square instrument case filling the bitmap, with a round bezel and a black
 // face of faceRadius about the centre, and a screw in the corners named.
 void roundInstrument(cairo_t* cr, int width, int height, Centre centre, double faceRadius, double bezelRadius,
