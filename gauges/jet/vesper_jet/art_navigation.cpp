@@ -58,6 +58,12 @@ void rimMarks(cairo_t* cr, double inner) {
     cairo_fill(cr);
 }
 
+// The pointer and the setting knob, alike on both dials.
+void addPointerAndKnob(art::Artwork& artwork, int32_t pointer, int32_t knob) {
+    addUprightPointer(artwork, pointer, kPointerSize, kPointerPivot, 50.5, 38.5, 6.5, 11);
+    addKnob(artwork, knob, kKnobSize, kKnobPivot);
+}
+
 // ---------------------------------------------------------------------------
 // ADF
 
@@ -95,8 +101,7 @@ void drawCard(cairo_t* cr, int, int) {
 void add(art::Artwork& artwork) {
     artwork.bitmap(kFace, kFaceSize.width, kFaceSize.height, drawFace);
     artwork.bitmap(kCard, kCardSize.width, kCardSize.height, drawCard);
-    addUprightPointer(artwork, kPointer, kPointerSize, kPointerPivot, 50.5, 38.5, 6.5, 11);
-    addKnob(artwork, kKnob, kKnobSize, kKnobPivot);
+    addPointerAndKnob(artwork, kPointer, kKnob);
 }
 }  // namespace adf_art
 
@@ -154,8 +159,7 @@ void drawCourseArrow(cairo_t* cr, int, int) {
 void add(art::Artwork& artwork) {
     artwork.bitmap(kFace, kFaceSize.width, kFaceSize.height, drawFace);
     artwork.bitmap(kCourseArrow, kCourseArrowSize.width, kCourseArrowSize.height, drawCourseArrow);
-    addUprightPointer(artwork, kPointer, kPointerSize, kPointerPivot, 50.5, 38.5, 6.5, 11);
-    addKnob(artwork, kKnob, kKnobSize, kKnobPivot);
+    addPointerAndKnob(artwork, kPointer, kKnob);
 }
 }  // namespace compass_art
 
