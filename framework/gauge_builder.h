@@ -6,13 +6,15 @@
 // (framework/lifecycle.h) and the zero fields. A module source lists its
 // gauges and builds Linkage from the list:
 //
-//     constinit GaugeHeader airspeedGauge =
-//         kit::gauge610<kit::Routines610<airspeedGauge>>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
+//     using Routines = kit::Routines610<airspeedGauge>;
+//     GaugeHeader airspeedGauge =
+//         kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 //     GaugeHeader* const gauges[] = {&airspeedGauge, nullptr};
-//     constinit GaugeModule Linkage = kit::module(gauges);
+//     GaugeModule Linkage = kit::module(gauges);
 //
-// Every record stays a constant definition: the builders are constexpr, so
-// constinit holds and nothing runs at load.
+// Every record stays a constant definition: the builders are consteval, so
+// each record is filled in when the module is compiled and nothing runs at
+// load.
 #pragma once
 
 #include "framework/gauge_records.h"
