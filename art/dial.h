@@ -15,6 +15,12 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "art/artwork.h"
+
 namespace art::dial {
 
 // The darkest grey that opaque paint uses (1/255).
@@ -56,21 +62,74 @@ void face(cairo_t* cr, double cx, double cy, double radius);
 void ticks(cairo_t* cr, double cx, double cy, double innerRadius, double outerRadius, double fromDegrees,
            double toDegrees, int count, double width, int skipEvery = 0);
 
-// Dial lettering: bold clean sans, white-ish, centred on its ink at (x, y).
-void text(cairo_t* cr, const char* s, double x, double y, double size);
+// The face and paint of lettering. Dial lettering is bold clean sans,
+// white-ish; every face is drawn bold with unhinted outlines.
+struct Lettering {
+    const char* family;
+    double red, green, blue;
+};
+inline constexpr Lettering kDialLettering = {"DejaVu Sans", 0.94, 0.93, 0.89};
+
+// Lettering centred on its ink at (x, y).
+void text(cairo_t* cr, const char* s, double x, double y, double size, const Lettering& lettering = kDialLettering);
 // A numeral centred at radius and angle about (cx, cy), kept upright.
 void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, double degrees, double size);
 
-// A needle pointing right (+x) from (pivotX, pivotY): cream with a dark
-// outline kNeedleOutline wide round it, widths taken across the needle. It runs from the rounded tail end
-// at -tail (rootWidth wide) to the pivot (rootWidth), widens or narrows to
-// shoulderWidth at length - tipLength, then closes in a point at length. A hub
-// of hubRadius (0 for none) with a dark cap covers the pivot.
-void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tail, double rootWidth,
-            double shoulderWidth, double tipLength, double hubRadius);
+// The shape of a needle pointing right (+x) from its pivot, widths taken
+// across the needle: it runs from the rounded tail end at -tail (rootWidth
+// wide) to the pivot (rootWidth), widens or narrows to shoulderWidth at
+// length - tipLength, then closes in a point at length. A hub of hubRadius
+// (0 for none) with a dark cap covers the pivot; a round counterweight of
+// counterweightRadius (0 for none) may sit on the needle at counterweightX
+// (negative: behind the pivot, on the tail).
+struct NeedleShape {
+    double length, tail, rootWidth, shoulderWidth, tipLength;
+    double hubRadius = 0;
+    double counterweightX = 0, counterweightRadius = 0;
+};
+
+// Whether the needle with its outline lies inside a width x height picture
+// when pivoted on pixel (pivotX, pivotY) of it: what a gauge's artwork
+// checks with static_assert for each needle picture.
+constexpr bool fitsPicture(const NeedleShape& n, int pivotX, int pivotY, int width, int height) {
+    auto larger = [](double a, double b) { return a > b ? a : b; };
+    const double px = pixelCentre(pivotX), py = pixelCentre(pivotY);
+    const double halfWidth = larger(n.rootWidth, n.shoulderWidth) / 2;
+    const double halfHeight = larger(larger(halfWidth, n.hubRadius), n.counterweightRadius) + kNeedleOutline;
+    const double counterweightBack = n.counterweightRadius > 0 ? n.counterweightRadius - n.counterweightX : 0;
+    const double back = larger(larger(n.tail, n.hubRadius), counterweightBack) + kNeedleOutline;
+    return px + n.length + kNeedleOutline <= width && px - back >= 0 && py - halfHeight >= 0 &&
+           py + halfHeight <= height;
+}
+
+// Paints the needle in cream with a dark outline kNeedleOutline wide round
+// it, pivoted on (pivotX, pivotY): pass the pivot pixel's centre.
+void needle(cairo_t* cr, double pivotX, double pivotY, const NeedleShape& shape);
+
+// A needle's picture: its bitmap number and size, the pixel of it the needle
+// turns about (the needle element's offset), and the needle's shape.
+struct NeedlePicture {
+    uint32_t number;
+    int width, height;
+    int pivotX, pivotY;
+    NeedleShape shape;
+};
+constexpr bool fitsPicture(const NeedlePicture& p) {
+    return fitsPicture(p.shape, p.pivotX, p.pivotY, p.width, p.height);
+}
+
+// Adds the needle's bitmap, the needle painted about the centre of its pivot pixel.
+void addNeedle(Artwork& artwork, const NeedlePicture& picture);
 
 // A slotted screw head, the slot turned slotDegrees, set in a small recess.
 void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees);
+
+// The screws in the corners of a width x height case, inset from both edges:
+// each corner given its screw's slot angle; a corner left empty has none.
+struct CornerScrews {
+    std::optional<double> topLeft, topRight, bottomLeft, bottomRight;
+};
+void cornerScrews(cairo_t* cr, int width, int height, double inset, double radius, const CornerScrews& slots);
 
 // A black knurled setting knob seen from the front, with ridges round its rim.
 void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges);
