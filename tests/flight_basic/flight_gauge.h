@@ -10,6 +10,7 @@
 
 #include "framework/ids.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 
 namespace flight_basic {
@@ -42,13 +43,13 @@ protected:
         ASSERT_NE(gauge, nullptr);
     }
 
-    host::VariableTable& vars() { return host.simulation().variables(); }
+    host::VariableTable& vars() { return simulation.variables(); }
     const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
     NeedleElement& needle(int index) {
         return *reinterpret_cast<NeedleElement*>(gauge->elements().at(size_t(index)).element);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0 / 18.0);
+        for (int i = 0; i < n; ++i) { simulation.advance(1.0 / 18.0); host.frame(); }
     }
     // Sets a variable and shows it at once: the needles are placed afresh, as
     // after initialize, so no turning limit applies.
@@ -67,7 +68,8 @@ protected:
 
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Module* module = nullptr;
     host::GaugeInstance* gauge = nullptr;
 };

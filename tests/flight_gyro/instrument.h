@@ -9,6 +9,7 @@
 
 #include "framework/ids.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 
 namespace flight_gyro {
@@ -28,7 +29,7 @@ protected:
         ASSERT_NE(gauge, nullptr);
     }
 
-    host::VariableTable& vars() { return host.simulation().variables(); }
+    host::VariableTable& vars() { return simulation.variables(); }
     const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
     host::ElementState& state(int index) { return gauge->elements().at(size_t(index)); }
     template <class Record>
@@ -36,7 +37,7 @@ protected:
         return *reinterpret_cast<Record*>(state(index).element);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0 / 18.0);
+        for (int i = 0; i < n; ++i) { simulation.advance(1.0 / 18.0); host.frame(); }
     }
     // Shows the variables as they are now: elements placed afresh, so no
     // turning limit applies.
@@ -47,7 +48,8 @@ protected:
 
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Module* module = nullptr;
     host::GaugeInstance* gauge = nullptr;
 };

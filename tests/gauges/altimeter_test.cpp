@@ -6,6 +6,7 @@
 
 #include "framework/ids.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 
 namespace {
@@ -26,23 +27,24 @@ protected:
     }
     const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0 / 18.0);
+        for (int i = 0; i < n; ++i) { simulation.advance(1.0 / 18.0); host.frame(); }
     }
-    host::VariableTable& vars() { return host.simulation().variables(); }
+    host::VariableTable& vars() { return simulation.variables(); }
     // Presses and releases at a face point.
     void click(int x, int y) {
-        host.input().press(*gauge, x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
+        host.input().press(*gauge, x, y, host::MouseButton::Left, simulation.time());
+        host.input().release(simulation.time());
     }
     size_t eventsSent(uint32_t id) {
         size_t n = 0;
-        for (auto& e : host.simulation().keyEvents()) n += e.first == id;
+        for (auto& e : simulation.keyEvents()) n += e.first == id;
         return n;
     }
 
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Module* module = nullptr;
     host::GaugeInstance* gauge = nullptr;
 };
@@ -167,7 +169,7 @@ TEST_F(Altimeter, KnobAreasSendThePressureEventsAndTheWindowFollows) {
 
 TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {
     frames(1);
-    auto& sim = host.simulation();
+    auto& sim = simulation;
     host.input().press(*gauge, 70, 260, host::MouseButton::Left, sim.time());
     EXPECT_EQ(eventsSent(key::pressureSettingUp), 1u);
     frames(18);  // one second held: repeats from 0.4 s at 10 a second
@@ -184,10 +186,10 @@ TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {
 
 TEST_F(Altimeter, PressureSettingStopsAtTheWindowLimits) {
     vars().set(var::pressureSettingInches, 30.995);
-    for (int i = 0; i < 5; ++i) host.simulation().sendKeyEvent(key::pressureSettingUp, 0);
+    for (int i = 0; i < 5; ++i) simulation.sendKeyEvent(key::pressureSettingUp, 0);
     EXPECT_DOUBLE_EQ(vars().number(var::pressureSettingInches), 31.0);
     vars().set(var::pressureSettingInches, 28.01);
-    for (int i = 0; i < 5; ++i) host.simulation().sendKeyEvent(key::pressureSettingDown, 0);
+    for (int i = 0; i < 5; ++i) simulation.sendKeyEvent(key::pressureSettingDown, 0);
     EXPECT_DOUBLE_EQ(vars().number(var::pressureSettingInches), 28.0);
 }
 
@@ -210,11 +212,11 @@ TEST_F(Altimeter, FarOffAreasAreNeverReachedFromTheFace) {
 
 TEST_F(Altimeter, StaticSystemFailureFreezesTheNeedles) {
     frames(1);
-    host.simulation().setFailure(7, true);
+    simulation.setFailure(7, true);
     vars().set(var::altitude, 500);
     frames(5);
     EXPECT_DOUBLE_EQ(item(LongNeedle).angle, 270);
-    host.simulation().setFailure(7, false);
+    simulation.setFailure(7, false);
     frames(1);
     EXPECT_DOUBLE_EQ(item(LongNeedle).angle, 276);
 }

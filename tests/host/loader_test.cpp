@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 
 namespace {
@@ -26,7 +27,8 @@ TEST(Loader, MalformedPluginsAreRefusedWithOneClearError) {
     };
     for (const Case& c : cases) {
         host::CapturedLog log;
-        host::Host host(log);
+        host::Simulation simulation(log);
+        host::Host host(log, simulation);
         EXPECT_EQ(host.load(fixturePath(c.fixture)), nullptr) << c.fixture;
         ASSERT_EQ(log.lines.size(), 1u) << c.fixture;
         EXPECT_EQ(log.lines[0].severity, host::Severity::Error);
@@ -38,7 +40,8 @@ TEST(Loader, MalformedPluginsAreRefusedWithOneClearError) {
 
 TEST(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
     host::CapturedLog log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     const std::string folder = PANEL_GAUGE_DIR;
     char* previous = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(folder.c_str()), 0);
@@ -49,7 +52,8 @@ TEST(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
 
 TEST(Loader, UnknownGaugeNameListsTheModulesGauges) {
     host::CapturedLog log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(host.install(*module, "Altimeter"), nullptr);
@@ -62,7 +66,8 @@ TEST(Loader, UnknownGaugeNameListsTheModulesGauges) {
 TEST(Loader, AGaugeIsInstalledOncePerModuleLoad) {
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host.traceServices(&trace);
     host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     ASSERT_NE(module, nullptr);

@@ -13,6 +13,7 @@
 
 #include "host/core/calibration.h"
 #include "host/panel/panel.h"
+#include "host/sim/simulation.h"
 #include "jet_tables.h"
 #include "tests/panel/temp_folder.h"
 #include "tests/test_paths.h"
@@ -77,7 +78,8 @@ protected:
                       output_);
         // Where the panel puts each gauge, from the panel file itself.
         host::CapturedLog log;
-        host::Host host(log);
+        host::Simulation simulation(log);
+        host::Host host(log, simulation);
         host::Panel panel(host);
         if (panel.load(kSource + "/panels/jet.cfg", {PANEL_GAUGE_DIR})) {
             panel.layout(1.0);

@@ -11,6 +11,7 @@
 
 #include "framework/ids.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 
 namespace jet_test {
@@ -62,9 +63,9 @@ protected:
         return *install(name);
     }
 
-    host::VariableTable& vars() { return host.simulation().variables(); }
+    host::VariableTable& vars() { return simulation.variables(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0 / 18.0);
+        for (int i = 0; i < n; ++i) { simulation.advance(1.0 / 18.0); host.frame(); }
     }
     // Sets a variable and shows it at once on every installed gauge: needles
     // are placed afresh, as after initialize, so no turning limit applies.
@@ -103,19 +104,20 @@ protected:
 
     size_t eventsSent(uint32_t id) {
         size_t n = 0;
-        for (const auto& e : host.simulation().keyEvents()) n += e.first == id;
+        for (const auto& e : simulation.keyEvents()) n += e.first == id;
         return n;
     }
     // A left click at a face point of a gauge; true when an area took it.
     bool click(const std::string& name, int x, int y) {
-        const bool taken = host.input().press(gauge(name), x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
+        const bool taken = host.input().press(gauge(name), x, y, host::MouseButton::Left, simulation.time());
+        host.input().release(simulation.time());
         return taken;
     }
 
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Module* module = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
+#include "host/sim/simulation.h"
 #include "tests/panel/temp_folder.h"
 #include "tests/test_paths.h"
 
@@ -46,7 +47,7 @@ protected:
         return panel.load(folder.write("test_panel.cfg", text), folders);
     }
     const host::PanelPlacement& placement(size_t i) { return panel.placements().at(i); }
-    std::vector<std::pair<uint32_t, int32_t>> events() { return host.simulation().keyEvents(); }
+    std::vector<std::pair<uint32_t, int32_t>> events() { return simulation.keyEvents(); }
     void expectRect(const host::Rect& r, double x, double y, double w, double h, const char* what) {
         EXPECT_NEAR(r.x, x, 1e-9) << what;
         EXPECT_NEAR(r.y, y, 1e-9) << what;
@@ -56,7 +57,8 @@ protected:
 
     TempFolder folder;
     host::CapturedLog log;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Panel panel{host};
 };
 

@@ -14,7 +14,8 @@
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
 #include "host/sim/clock.h"
-#include "host/sim/scenario.h"
+#include "host/scenario/scenario.h"
+#include "host/sim/simulation.h"
 #include "tests/panel/temp_folder.h"
 #include "tests/test_paths.h"
 
@@ -79,7 +80,8 @@ int brightness(uint32_t rgb) { return int((rgb >> 16) & 0xFF) + int((rgb >> 8) &
 TEST(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     TempFolder folder;
     host::CapturedLog log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Panel panel(host);
     ASSERT_TRUE(panel.load(folder.write("p.cfg", "[Window00]\nsize_mm=300,300\ngauge00=" + kAltimeter +
                                                      ", 20, 10, 231\n"),
@@ -98,9 +100,9 @@ TEST(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     host::PanelStage stage(panel);
     std::vector<std::string> snapshots;
     stage.onSnapshot = [&](const std::string& file) { snapshots.push_back(file); };
-    host::ScenarioPlayer player(scenario, host.simulation(), stage, log);
+    host::ScenarioPlayer player(scenario, simulation, stage, log);
     ASSERT_EQ(player.bind(), 0);
-    host::FrameClock clock(host.simulation());
+    host::FrameClock clock(simulation);
 
     const host::GaugeInstance& gauge = *panel.placements()[0].gauge;
     auto runUntil = [&](double t) {
@@ -113,7 +115,7 @@ TEST(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     };
     auto raises = [&] {
         size_t n = 0;
-        for (auto& e : host.simulation().keyEvents()) n += e.first == key::pressureSettingUp;
+        for (auto& e : simulation.keyEvents()) n += e.first == key::pressureSettingUp;
         return n;
     };
     runUntil(1.94);   // two clicks, the hold's press and its first repeat (at 1.9)
@@ -125,7 +127,7 @@ TEST(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     runUntil(6.0);
     EXPECT_THAT(gauge.display.dump(), HasSubstr("text=\"1019 \""));   // 30.11 inHg is 1019.6 mb; one down
     EXPECT_EQ(snapshots, (std::vector<std::string>{"done.png"}));
-    EXPECT_EQ(host.simulation().variables().number(var::clockSeconds), 6);
+    EXPECT_EQ(simulation.variables().number(var::clockSeconds), 6);
     EXPECT_EQ(log.errorCount(), 0u);
 }
 

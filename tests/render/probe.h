@@ -13,6 +13,7 @@
 
 #include "framework/ids.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 
 namespace probe {
@@ -30,7 +31,7 @@ struct LoadedGauge {
         module = host.load(path);
         if (module) gauge = host.install(*module, gaugeName);
     }
-    host::VariableTable& vars() { return host.simulation().variables(); }
+    host::VariableTable& vars() { return simulation.variables(); }
     // Sets a variable and lets needles jump to it, then runs one frame.
     void show(int32_t id, double value) {
         vars().set(id, value);
@@ -38,12 +39,14 @@ struct LoadedGauge {
     }
     void settle() {
         host.initializeElements(gauge->root());
-        host.step(1.0 / 18.0);
+        simulation.advance(1.0 / 18.0);
+        host.frame();
     }
     const host::DisplayList& list() const { return gauge->display; }
 
     host::CapturedLog log;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Module* module = nullptr;
     host::GaugeInstance* gauge = nullptr;
 };

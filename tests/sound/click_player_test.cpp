@@ -11,6 +11,7 @@
 #include "framework/click_player.h"
 #include "framework/wave_file.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "platform/sound_script.h"
 #include "tests/test_paths.h"
 
@@ -37,10 +38,10 @@ protected:
 
     // Plays wave `number` through the plug-in; returns what playWave returned.
     int32_t play(int number) {
-        const size_t before = host.simulation().keyEvents().size();
+        const size_t before = simulation.keyEvents().size();
         host.input().press(*gauge, number, 5, host::MouseButton::Left, 0);
         host.input().release(0);
-        const auto& events = host.simulation().keyEvents();
+        const auto& events = simulation.keyEvents();
         EXPECT_EQ(events.size(), before + 2) << "wave " << number;
         if (events.size() != before + 2) return 12345;
         EXPECT_EQ(events[before].first, kStatusEvent);
@@ -71,7 +72,8 @@ protected:
     }
 
     host::CapturedLog hostLog;
-    host::Host host{hostLog};
+    host::Simulation simulation{hostLog};
+    host::Host host{hostLog, simulation};
     host::Module* module = nullptr;
     host::GaugeInstance* gauge = nullptr;
     int32_t recorded = 0;  // the player's last status after the last play

@@ -11,6 +11,7 @@
 
 #include "framework/wave_file.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "platform/sound.h"
 #include "tests/test_paths.h"
 #include "wave_reading.h"
@@ -40,7 +41,8 @@ TEST(SoundDevice, SdlDiskDriverReceivesTheClickThatWasPlayed) {
     std::vector<int16_t> click;
     {
         host::CapturedLog log;
-        host::Host host(log);
+        host::Simulation simulation(log);
+        host::Host host(log, simulation);
         host::Module* module = host.load(gaugePath(kTimer));
         ASSERT_NE(module, nullptr);
         host::GaugeInstance* gauge = host.install(*module, kTimer);

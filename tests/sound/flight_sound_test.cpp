@@ -13,6 +13,7 @@
 
 #include "framework/wave_file.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "platform/sound_capture.h"
 #include "tests/test_paths.h"
 #include "wave_reading.h"
@@ -52,7 +53,8 @@ TEST(FlightSound, TimerClicksAreCapturedAtTheirSimulatedTimes) {
     std::vector<int16_t> click;
     {
         host::CapturedLog log;
-        host::Host host(log);
+        host::Simulation simulation(log);
+        host::Host host(log, simulation);
         host::Module* module = host.load(gaugePath(kTimer));
         ASSERT_NE(module, nullptr);
         host::GaugeInstance* gauge = host.install(*module, kTimer);
@@ -63,11 +65,11 @@ TEST(FlightSound, TimerClicksAreCapturedAtTheirSimulatedTimes) {
         // (3.5 s) and Reset at 72 (4 s). The capture's clock is moved to each
         // frame's time before the frame's clicks.
         auto clickAt = [&](int x) {
-            host.input().press(*gauge, x, kButtonY, host::MouseButton::Left, host.simulation().time());
-            host.input().release(host.simulation().time());
+            host.input().press(*gauge, x, kButtonY, host::MouseButton::Left, simulation.time());
+            host.input().release(simulation.time());
         };
         for (int frame = 1; frame <= 90; ++frame) {
-            host.simulation().advance(1.0 / 18.0);
+            simulation.advance(1.0 / 18.0);
             ASSERT_EQ(soundCaptureAdvanceTo(frame / 18.0), SoundOk);
             if (frame == 18) clickAt(kStartX);
             if (frame == 63 || frame == 72) clickAt(kStopX);
@@ -117,7 +119,8 @@ TEST(FlightSound, RenderWithSoundOutWritesTheScenariosClicks) {
     std::vector<int16_t> click;
     {
         host::CapturedLog log;
-        host::Host host(log);
+        host::Simulation simulation(log);
+        host::Host host(log, simulation);
         host::Module* module = host.load(gaugePath(kTimer));
         ASSERT_NE(module, nullptr);
         click = timerClick(*module);

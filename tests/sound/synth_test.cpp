@@ -12,6 +12,7 @@
 #include "art/synth.h"
 #include "framework/wave_file.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "tests/test_paths.h"
 #include "wave_reading.h"
 
@@ -59,7 +60,8 @@ std::vector<double> envelope(const std::vector<int16_t>& samples, uint32_t rate)
 
 TEST(TimerClick, IsAShortMechanicalClickInTheDocumentedFormat) {
     host::CapturedLog log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Timer-2k2-v1s"));
     ASSERT_NE(module, nullptr);
     ResourceHandle r = platformFindResource(module->instance(), RESOURCE_WAVE, 2001);

@@ -8,6 +8,7 @@
 #include "framework/ids.h"
 #include "framework/stopwatch.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 #include "platform/sound_script.h"
 #include "tests/test_paths.h"
 
@@ -36,20 +37,21 @@ protected:
     const host::DisplayItem& item(int index) { return gauge->display.items.at(size_t(index)); }
     std::string shown() { return item(MinutesDisplay).text + item(SecondsDisplay).text; }
     void click(int x, int y) {
-        host.input().press(*gauge, x, y, host::MouseButton::Left, host.simulation().time());
-        host.input().release(host.simulation().time());
+        host.input().press(*gauge, x, y, host::MouseButton::Left, simulation.time());
+        host.input().release(simulation.time());
     }
     void start() { click(kStartX, kButtonY); }
     void stopReset() { click(kStopX, kButtonY); }
     // Whole seconds of simulated time, one frame each.
     void seconds(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0);
+        for (int i = 0; i < n; ++i) { simulation.advance(1.0); host.frame(); }
     }
     size_t clicksPlayed() { return soundScriptPlayCount(); }
 
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Module* module = nullptr;
     host::GaugeInstance* gauge = nullptr;
 };
@@ -67,14 +69,15 @@ TEST_F(Timer, RecordsAndStartingState) {
 
     ASSERT_EQ(gauge->display.items.size(), 3u);
     EXPECT_EQ(item(Case).resource, 1000);
-    EXPECT_EQ(item(Case).imageFlags, ImageTransparent | ImageLuminous);
+    EXPECT_EQ(gauge->elements()[Case].element->imageFlags, ImageTransparent | ImageLuminous);
+    EXPECT_TRUE(item(Case).transparent && item(Case).luminous);
     struct Expected {
         int index;
         double x;
     } displays[] = {{SecondsDisplay, 151}, {MinutesDisplay, 72}};
     for (const Expected& d : displays) {
         const host::DisplayItem& text = item(d.index);
-        EXPECT_EQ(text.kind, String);
+        EXPECT_EQ(text.kind, host::DrawKind::Text);
         EXPECT_EQ(text.x, d.x);
         EXPECT_EQ(text.y, 55);
         EXPECT_EQ(text.boxWidth, 78u);
@@ -84,8 +87,10 @@ TEST_F(Timer, RecordsAndStartingState) {
         EXPECT_EQ(text.highlightColour, 0x005C5C5Cu);
         EXPECT_EQ(text.fontFace, "quartz");
         EXPECT_EQ(text.fontWeight, 400u);
-        EXPECT_EQ(text.drawTextFlags, 0x25u);
-        EXPECT_EQ(text.imageFlags, ImageErase | ImageBright);
+        EXPECT_EQ(text.alignX, host::TextAlign::Centre);   // draw-text flags 0x25
+        EXPECT_EQ(text.alignY, host::TextAlign::Centre);
+        EXPECT_EQ(gauge->elements()[size_t(d.index)].element->imageFlags, ImageErase | ImageBright);
+        EXPECT_TRUE(text.bright);
         EXPECT_EQ(text.highlightFirst, -1);
     }
     EXPECT_EQ(shown(), "000:00");
@@ -126,11 +131,12 @@ TEST_F(Timer, CountsOneSecondForEachChangeOfTheClockSeconds) {
     seconds(7);
     EXPECT_EQ(shown(), "000:07");
     // Several updates within one clock second count it once.
-    for (int i = 0; i < 18; ++i) host.step(1.0 / 18.0);
+    for (int i = 0; i < 18; ++i) { simulation.advance(1.0 / 18.0); host.frame(); }
     EXPECT_EQ(shown(), "000:08");
-    for (int i = 0; i < 5; ++i) host.step(0.1);
+    for (int i = 0; i < 5; ++i) { simulation.advance(0.1); host.frame(); }
     // A jump of several seconds in one update counts one.
-    host.step(5.0);
+    simulation.advance(5.0);
+    host.frame();
     EXPECT_EQ(shown(), "000:09");
     // Frames without time passing count nothing.
     for (int i = 0; i < 5; ++i) host.frame();
@@ -236,11 +242,11 @@ TEST_F(Timer, ButtonsWorkWithoutSound) {
 TEST_F(Timer, PowerFailureBlanksBothDisplays) {
     start();
     seconds(2);
-    host.simulation().setFailure(1, true);
+    simulation.setFailure(1, true);
     seconds(1);
     EXPECT_TRUE(item(SecondsDisplay).text.empty());
     EXPECT_TRUE(item(MinutesDisplay).text.empty());
-    host.simulation().setFailure(1, false);
+    simulation.setFailure(1, false);
     seconds(1);
     EXPECT_FALSE(item(SecondsDisplay).text.empty());
 }

@@ -17,6 +17,7 @@
 
 #include "host/core/host.h"
 #include "host/panel/panel.h"
+#include "host/sim/simulation.h"
 #include "host/window/front_end.h"
 #include "tests/panel/temp_folder.h"
 
@@ -47,7 +48,7 @@ protected:
         options.out = folder.path();
         options.wallClock = [this] { return wallTime; };
         std::string why;
-        front = host::window::FrontEnd::open(panel, scenario.actions.empty() ? nullptr : &scenario, options, why);
+        front = host::window::FrontEnd::open(panel, simulation, scenario.actions.empty() ? nullptr : &scenario, options, why);
         ASSERT_NE(front, nullptr) << why;
         ASSERT_TRUE(front->step());   // the first frame: every gauge drawn once
     }
@@ -98,7 +99,7 @@ protected:
     // Key events the simulation received with this id.
     int eventCount(uint32_t id) {
         int n = 0;
-        for (const auto& e : host.simulation().keyEvents()) n += e.first == id ? 1 : 0;
+        for (const auto& e : simulation.keyEvents()) n += e.first == id ? 1 : 0;
         return n;
     }
 
@@ -112,7 +113,8 @@ protected:
 
     TempFolder folder;
     host::CapturedLog log;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Panel panel{host};
     host::Scenario scenario;
     double wallTime = 1000.0;
