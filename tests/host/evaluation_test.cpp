@@ -127,6 +127,22 @@ TEST_F(Kinds, FailureActions) {
     EXPECT_FALSE(item(Icon_).hidden);
 }
 
+// The gauge's size is its background's: the size a module hands over with
+// its click areas, before or after its pictures, changes nothing.
+TEST_F(Kinds, TheBackgroundAloneSizesTheGauge) {
+    EXPECT_EQ(gauge->width, 100);
+    EXPECT_EQ(gauge->height, 80);
+    host.installMouseAreas(gauge->areas, &gauge->header(), 640, 480);
+    host.installElements(gauge->root(), module->instance());
+    host.installMouseAreas(gauge->areas, &gauge->header(), 33, 22);
+    frame();
+    EXPECT_EQ(gauge->width, 100);
+    EXPECT_EQ(gauge->height, 80);
+    EXPECT_EQ(gauge->display.width, 100);
+    EXPECT_EQ(gauge->display.height, 80);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
+}
+
 TEST_F(Kinds, DisplayListDumpsAsText) {
     vars().set(var::altitude, 50);
     frame();
