@@ -47,9 +47,8 @@ namespace host {
 //   initialize it resets G's elements, each frame it updates G's elements and
 //   builds G's display list, at kill it releases G's pictures.
 // - G's click areas are the mouse-area list in G's header: the host installs
-//   them and registers them right
-//   after G's install routine, and unregisters them right before G's kill
-//   routine.
+//   and registers them right after G's install routine, and unregisters them
+//   right before G's kill routine.
 //
 // So every installed gauge has its own pictures, areas and display list, and
 // each step happens once per gauge. Service calls made outside a routine act

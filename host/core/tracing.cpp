@@ -102,6 +102,10 @@ const HostServices kTracingTable = {
 };
 }  // namespace
 
+ServiceTrace::~ServiceTrace() {
+    if (gTrace == this) gTrace = nullptr;
+}
+
 const HostServices* ServiceTrace::wrap(const HostServices* inner) {
     gInner = inner;
     gTrace = this;

@@ -30,6 +30,12 @@ struct TracedCall {
 
 class ServiceTrace {
 public:
+    ServiceTrace() = default;
+    // Calls made after the trace is gone are forwarded unrecorded.
+    ~ServiceTrace();
+    ServiceTrace(const ServiceTrace&) = delete;
+    ServiceTrace& operator=(const ServiceTrace&) = delete;
+
     // The wrapping table; it forwards to `inner`. One trace records at a
     // time: wrapping again moves the recording to this trace.
     const HostServices* wrap(const HostServices* inner);
