@@ -31,10 +31,9 @@ double axisValue(HostVar& source, ValueCallback callback, const SimulationPort& 
     return result;
 }
 
-const InstalledPicture* loadPicture(GaugeInstance& gauge, InstanceHandle resources, int32_t number, int elementIndex,
-                                   Log& log) {
+const Image* loadPicture(GaugeInstance& gauge, InstanceHandle resources, int32_t number, int elementIndex, Log& log) {
     for (const auto& picture : gauge.images) {
-        if (picture->image.resource == number) return picture.get();
+        if (picture->image.resource == number) return &picture->image;
     }
     const std::string where = gauge.module().fileName() + ": gauge \"" + gauge.name() + "\": element " +
                               std::to_string(elementIndex) + ": bitmap " + std::to_string(number);
@@ -49,21 +48,24 @@ const InstalledPicture* loadPicture(GaugeInstance& gauge, InstanceHandle resourc
         return nullptr;
     }
     auto picture = std::make_unique<InstalledPicture>();
+    Image& image = picture->image;
     std::string why;
-    if (!decodeBitmap(static_cast<const uint8_t*>(bytes), platformResourceSize(resources, found), picture->image, why)) {
+    if (!decodeBitmap(static_cast<const uint8_t*>(bytes), platformResourceSize(resources, found), image, why)) {
         log.once(Severity::Error, where + ": " + why);
         return nullptr;
     }
-    picture->image.resource = number;
-    picture->record = {picture->image.width(), picture->image.height()};
+    image.resource = number;
+    picture->record = {image.width(), image.height()};
     gauge.images.push_back(std::move(picture));
-    return gauge.images.back().get();
+    return &image;
 }
 
-const Image* imageOf(const InstalledPicture* picture) { return picture ? &picture->image : nullptr; }
-
-InstalledImage* recordOf(const InstalledPicture* picture) {
-    return picture ? const_cast<InstalledImage*>(&picture->record) : nullptr;
+// The record module code reads for one of the gauge's pictures.
+InstalledImage* installed(GaugeInstance& gauge, const Image* image) {
+    for (const auto& picture : gauge.images) {
+        if (&picture->image == image) return &picture->record;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -94,41 +96,43 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
     const bool v700 = gauge.version() == HeaderVersion700;
     const int stateStep = v700 ? 1 : 3;
     const int maskStep = v700 ? 1 : 3;
-    int index = 0;   // the element's number in tree order, for messages
-    // Loads picture `n` for the element, keeps it in the element's state and
-    // returns its record for the element's image field.
-    auto load = [&](ElementState& state, int32_t n) {
-        const InstalledPicture* picture = loadPicture(gauge, resources, n, index, log);
-        state.pictures.push_back(imageOf(picture));
-        return recordOf(picture);
-    };
-    auto second = [&](ElementState& state, int32_t n) {
-        state.second = imageOf(loadPicture(gauge, resources, n, index, log));
-    };
+    int index = 0;
     for (ElementState& state : gauge.elements()) {
         ElementHeader* element = state.element;
         const int32_t number = element->resource;
         state.pictures.clear();
         state.second = nullptr;
         switch (element->kind) {
-            case StaticImage: as<StaticImageElement>(element).image = load(state, number); break;
-            case Needle: as<NeedleElement>(element).image = load(state, number); break;
-            case Slider: as<SliderElement>(element).image = load(state, number); break;
+            case StaticImage: {
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                as<StaticImageElement>(element).image = installed(gauge, state.pictures[0]);
+                break;
+            }
+            case Needle:
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                as<NeedleElement>(element).image = installed(gauge, state.pictures[0]);
+                break;
+            case Slider:
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                as<SliderElement>(element).image = installed(gauge, state.pictures[0]);
+                break;
             case Icon: {
                 auto& icon = as<IconElement>(element);
-                icon.image = load(state, number);
-                for (uint32_t k = 1; k < std::max(icon.stateCount, 1u); ++k) {
-                    load(state, number + int32_t(k) * stateStep);
+                for (uint32_t k = 0; k < std::max(icon.stateCount, 1u); ++k) {
+                    state.pictures.push_back(loadPicture(gauge, resources, number + int32_t(k) * stateStep, index, log));
                 }
+                icon.image = installed(gauge, state.pictures[0]);
                 break;
             }
             case MovingImage:
-                as<MovingImageElement>(element).image = load(state, number);
-                second(state, number + 3);
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                state.second = loadPicture(gauge, resources, number + 3, index, log);
+                as<MovingImageElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             case Sprite:
-                as<SpriteElement>(element).image = load(state, number);
-                second(state, number + maskStep);
+                state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
+                state.second = loadPicture(gauge, resources, number + maskStep, index, log);
+                as<SpriteElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             case String: {
                 auto& text = as<StringElement>(element);
