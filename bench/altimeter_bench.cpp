@@ -4,6 +4,7 @@
 
 #include "framework/ids.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ const std::string kPath = std::string(PANEL_GAUGE_DIR) + "/" + kName + ".gauge";
 
 void AltimeterFrame(benchmark::State& state) {
     host::Log log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Module* module = host.load(kPath);
     host::GaugeInstance* gauge = module ? host.install(*module, kName) : nullptr;
     if (!gauge) {
@@ -22,7 +24,7 @@ void AltimeterFrame(benchmark::State& state) {
     double feet = 0;
     for (auto _ : state) {
         feet += 7;
-        host.simulation().variables().set(var::altitude, feet);
+        simulation.variables().set(var::altitude, feet);
         host.update(*gauge);
         host.generate(*gauge, 0);
         host.draw(*gauge);
@@ -33,7 +35,8 @@ BENCHMARK(AltimeterFrame);
 
 void AltimeterLoadUnload(benchmark::State& state) {
     host::Log log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     for (auto _ : state) {
         host::Module* module = host.load(kPath);
         if (!module) {

@@ -16,6 +16,7 @@
 #include "framework/ids.h"
 #include "host/panel/panel.h"
 #include "host/render/panel_canvas.h"
+#include "host/sim/simulation.h"
 
 namespace {
 
@@ -26,19 +27,20 @@ struct AirlinerPanel {
         canvas = std::make_unique<host::render::PanelCanvas>(panel.canvasWidth(), panel.canvasHeight());
         canvas->setBackground(window.backgroundColour, window.background.get());
         for (const host::PanelPlacement& p : panel.placements()) {
-            if (p.window == 0) placements.push_back({p.gauge, p.device.x, p.device.y, p.device.width, p.device.height});
+            if (p.window == 0) placements.push_back({&p.gauge->display, p.device.x, p.device.y, p.device.width, p.device.height});
         }
         show(1000);
         canvas->render(placements, lighting);
     }
     bool loaded() const { return canvas && !placements.empty(); }
     void show(double feet) {
-        host.simulation().variables().set(var::altitude, feet);
+        simulation.variables().set(var::altitude, feet);
         host.frame();
     }
 
     host::Log log;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::Panel panel{host};
     std::unique_ptr<host::render::PanelCanvas> canvas;
     host::render::Lighting lighting;

@@ -13,6 +13,7 @@
 #include "framework/ids.h"
 #include "host/core/host.h"
 #include "host/render/panel_canvas.h"
+#include "host/sim/simulation.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ struct AltimeterPanel {
         host::Module* module = host.load(kPath);
         gauge = module ? host.install(*module, kName) : nullptr;
         if (gauge) {
-            placements = {{gauge, 0, 0, double(gauge->width), double(gauge->height)}};
+            placements = {{&gauge->display, 0, 0, double(gauge->width), double(gauge->height)}};
             show(1000);
             canvas.setBackground(colourWord(40, 40, 40), nullptr);
             canvas.render(placements, lighting);
         }
     }
     void show(double feet) {
-        host.simulation().variables().set(var::altitude, feet);
+        simulation.variables().set(var::altitude, feet);
         evaluate();
     }
     void evaluate() {
@@ -41,7 +42,8 @@ struct AltimeterPanel {
     }
 
     host::Log log;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
     host::GaugeInstance* gauge = nullptr;
     host::render::PanelCanvas canvas{308, 306};
     host::render::Lighting lighting;

@@ -6,8 +6,7 @@
 
 The allowed graph is the fenced code block tagged `rooms` in TOP/ARCHITECTURE.md:
 one line per room, `room: the rooms it may include`, `#` starting a comment. A
-room may always include itself. A line `tolerated cycle: A B ...` lets the rooms
-it names include one another without failing the cycle check.
+room may always include itself; the graph must have no cycle.
 
 A room is a top folder, or a folder of host/. Every `#include "..."` in the
 sources is resolved against the including file's folder, then against TOP.
@@ -20,7 +19,6 @@ import sys
 SOURCE_FOLDERS = ["framework", "platform", "art", "host", "gauges", "bench", "examples"]
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
-TOLERATED = "tolerated cycle"
 
 
 def room_of(path):
@@ -31,11 +29,11 @@ def room_of(path):
 
 
 def read_table(top, errors):
-    """The rooms block: {room: set of rooms it may include}, and the tolerated cycles."""
+    """The rooms block: {room: set of rooms it may include}."""
     doc = "ARCHITECTURE.md"
     with open(os.path.join(top, doc), encoding="utf-8") as f:
         lines = f.read().splitlines()
-    allowed, tolerated, inside, closed = {}, [], False, False
+    allowed, inside, closed = {}, False, False
     for number, line in enumerate(lines, 1):
         if not inside:
             inside = line.strip() == "```rooms"
@@ -50,8 +48,6 @@ def read_table(top, errors):
         key, targets = key.strip(), set(rest.split())
         if not colon or not key:
             errors.append(f"{doc}:{number}: expected 'room: the rooms it may include', got '{text}'")
-        elif key == TOLERATED:
-            tolerated.append((number, targets))
         elif key in allowed:
             errors.append(f"{doc}:{number}: {key} is listed twice")
         else:
@@ -61,10 +57,7 @@ def read_table(top, errors):
     for key, (number, targets) in allowed.items():
         for target in sorted(targets - allowed.keys()):
             errors.append(f"{doc}:{number}: {key} may include {target}, which is no room of the table")
-    for number, rooms in tolerated:
-        for room in sorted(rooms - allowed.keys()):
-            errors.append(f"{doc}:{number}: tolerated cycle names {room}, which is no room of the table")
-    return {key: targets for key, (_, targets) in allowed.items()}, [rooms for _, rooms in tolerated]
+    return {key: targets for key, (_, targets) in allowed.items()}
 
 
 def find_cycle(graph):
@@ -118,7 +111,7 @@ def includes(top):
 def main():
     top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     errors = []
-    allowed, tolerated = read_table(top, errors)
+    allowed = read_table(top, errors)
     used, unknown = set(), set()
     for path, number, target, text in includes(top):
         source = room_of(path)
@@ -140,9 +133,7 @@ def main():
             errors.append(f"{path}:{number}: {source} includes {room} ({target}), which the rooms "
                           f"block of ARCHITECTURE.md does not allow")
 
-    graph = {room: {t for t in targets if not any({room, t} <= rooms for rooms in tolerated)}
-             for room, targets in allowed.items()}
-    cycle = find_cycle(graph)
+    cycle = find_cycle(allowed)
     if cycle:
         errors.append("ARCHITECTURE.md: the rooms block has a cycle: " + " -> ".join(cycle))
 

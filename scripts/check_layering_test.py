@@ -65,12 +65,6 @@ class CheckLayering(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertIn(message, errors)
 
-    def test_a_tolerated_cycle_passes_and_only_its_rooms(self):
-        table = TABLE.replace("platform:\n", "platform: framework\n")
-        self.assertEqual(run(table + "tolerated cycle: framework platform\n", SOURCES), (0, ""))
-        code, errors = run(table + "tolerated cycle: framework host/core\n", SOURCES)
-        self.assertIn("cycle: framework -> platform -> framework", errors)
-
 
 if __name__ == "__main__":
     unittest.main()

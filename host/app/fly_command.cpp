@@ -14,7 +14,8 @@
 #include "host/panel/panel.h"
 #include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
-#include "host/sim/scenario.h"
+#include "host/sim/simulation.h"
+#include "host/scenario/scenario.h"
 #include "host/window/front_end.h"
 #include "host/window/window_keys.h"
 #include "host/window/window_sound.h"
@@ -158,7 +159,8 @@ int flyCommand(int argc, char** argv) {
     // backend is chosen before any plug-in can play.
     host::window::chooseSound(o.sound, log);
 
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Panel panel(host);
     if (!panel.load(o.panel, o.gauges)) return 1;
     host::Scenario scenario;
@@ -167,7 +169,7 @@ int flyCommand(int argc, char** argv) {
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel)};
     std::string why;
-    auto front = host::window::FrontEnd::open(panel, o.scenario.empty() ? nullptr : &scenario, options, why);
+    auto front = host::window::FrontEnd::open(panel, simulation, o.scenario.empty() ? nullptr : &scenario, options, why);
     if (!front) {
         std::fprintf(stderr, "panelhost fly: %s; use panelhost render for headless pictures\n", why.c_str());
         return 1;

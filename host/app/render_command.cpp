@@ -21,7 +21,8 @@
 #include "host/render/panel_canvas.h"
 #include "host/render/renderer.h"
 #include "host/sim/clock.h"
-#include "host/sim/scenario.h"
+#include "host/sim/simulation.h"
+#include "host/scenario/scenario.h"
 #include "platform/sound_capture.h"
 
 namespace {
@@ -180,7 +181,7 @@ public:
             Layer layer{.window = w, .canvas = std::move(canvas)};
             for (const host::PanelPlacement& p : panel.placements()) {
                 if (size_t(p.window) != w) continue;
-                layer.placements.push_back({p.gauge, p.device.x - window.device.x, p.device.y - window.device.y,
+                layer.placements.push_back({&p.gauge->display, p.device.x - window.device.x, p.device.y - window.device.y,
                                             p.device.width, p.device.height});
             }
             layers_.push_back(std::move(layer));
@@ -256,7 +257,8 @@ int renderCommand(int argc, char** argv) {
         return 1;
     }
 
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Panel panel(host);
     if (!panel.load(o.panel, o.gauges)) return 1;
     panel.layout(o.scale);
@@ -286,11 +288,11 @@ int renderCommand(int argc, char** argv) {
 
     host::Scenario scenario;
     host::PanelStage stage(panel);
-    host::FrameClock clock(host.simulation(), o.rate);
+    host::FrameClock clock(simulation, o.rate);
     stage.onLighting = [&](bool night) { pictures.setNight(night); };
     stage.onSnapshot = [&](const std::string& file) { writePicture((fs::path(o.out) / file).string(), clock.time()); };
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
-    host::ScenarioPlayer player(scenario, host.simulation(), stage, log);
+    host::ScenarioPlayer player(scenario, simulation, stage, log);
     player.bind();
 
     const double length = o.seconds ? *o.seconds : !o.scenario.empty() ? scenario.end() : 1.0;

@@ -8,6 +8,7 @@
 #include "framework/ids.h"
 #include "host/app/commands.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 
 namespace {
 
@@ -23,8 +24,12 @@ void usage(std::FILE* out) {
 
 // Runs frames until the needles have settled (they turn a limited number of
 // degrees per update), then prints the display list.
-void settleAndPrint(host::Host& host, host::GaugeInstance& gauge, const std::string& title) {
-    for (int i = 0; i < 120; ++i) host.step(1.0 / 18.0);
+void settleAndPrint(host::Simulation& simulation, host::Host& host, host::GaugeInstance& gauge,
+                    const std::string& title) {
+    for (int i = 0; i < 120; ++i) {
+        simulation.advance(1.0 / 18.0);
+        host.frame();
+    }
     std::printf("-- %s\n%s", title.c_str(), gauge.display.dump().c_str());
 }
 
@@ -41,21 +46,22 @@ int sweepCommand(int argc, char** argv) {
         return 2;
     }
     host::Log log;
-    host::Host host(log);
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
     host::Module* module = host.load(argv[1]);
     if (!module) return 1;
     const std::string name = argc > 2 ? argv[2] : module->gauges().front()->name;
     host::GaugeInstance* gauge = host.install(*module, name);
     if (!gauge) return 1;
 
-    auto& vars = host.simulation().variables();
+    auto& vars = simulation.variables();
     for (double feet : {0.0, 1500.0, 12500.0, 35000.0}) {
         vars.set(var::altitude, feet);
-        settleAndPrint(host, *gauge, "altitude " + std::to_string(int(feet)) + " ft");
+        settleAndPrint(simulation, host, *gauge, "altitude " + std::to_string(int(feet)) + " ft");
     }
-    for (int i = 0; i < 5; ++i) host.simulation().sendKeyEvent(key::pressureSettingUp, 0);
-    settleAndPrint(host, *gauge, "pressure setting raised five steps");
+    for (int i = 0; i < 5; ++i) simulation.sendKeyEvent(key::pressureSettingUp, 0);
+    settleAndPrint(simulation, host, *gauge, "pressure setting raised five steps");
     vars.set(var::pressureUnitsSelector, 1);
-    settleAndPrint(host, *gauge, "millibars selected");
+    settleAndPrint(simulation, host, *gauge, "millibars selected");
     return 0;
 }

@@ -1,85 +1,15 @@
 // The host run of the validator: the module is loaded, each gauge installed,
-// run and killed by the host core exactly as a panel would, while a recording
-// service table, put in the module's ImportTable entry in place of the host's,
-// notes every call and passes it on.
+// run and killed by the host core exactly as a panel would, while the host's
+// service trace notes every call the module makes, phase by phase.
 #include <set>
 
 #include "host/check/check_stages.h"
 #include "host/core/host.h"
+#include "host/sim/simulation.h"
 
 namespace host::check {
 
 namespace {
-
-// Where the recording table sends what it sees: one validation at a time.
-struct Recorder {
-    const HostServices* host = nullptr;   // the table the host stored
-    std::vector<ServiceCall>* calls = nullptr;
-};
-Recorder gRecorder;
-
-void record(ServiceCall call) {
-    if (gRecorder.calls) gRecorder.calls->push_back(std::move(call));
-}
-
-void queryElements(ElementHeader* root) {
-    record({.operation = "queryElements", .first = root});
-    gRecorder.host->queryElements(root);
-}
-void installElements(ElementHeader* root, InstanceHandle module) {
-    record({.operation = "installElements", .first = root, .module = module});
-    gRecorder.host->installElements(root, module);
-}
-void installMouseAreas(MouseArea* areas, GaugeHeader* gauge, int32_t width, int32_t height) {
-    record({.operation = "installMouseAreas", .first = areas, .header = gauge, .width = width, .height = height});
-    gRecorder.host->installMouseAreas(areas, gauge, width, height);
-}
-void registerMouseAreas(MouseArea* areas, GaugeHeader* gauge) {
-    record({.operation = "registerMouseAreas", .first = areas, .header = gauge});
-    gRecorder.host->registerMouseAreas(areas, gauge);
-}
-void initializeElements(ElementHeader* root) {
-    record({.operation = "initializeElements", .first = root});
-    gRecorder.host->initializeElements(root);
-}
-void updateElements(ElementHeader* root) {
-    record({.operation = "updateElements", .first = root});
-    gRecorder.host->updateElements(root);
-}
-void generateElements(ElementHeader* root, uint32_t phase) {
-    record({.operation = "generateElements", .first = root, .phase = phase});
-    gRecorder.host->generateElements(root, phase);
-}
-void drawElements(ElementHeader* root) {
-    record({.operation = "drawElements", .first = root});
-    gRecorder.host->drawElements(root);
-}
-void unregisterMouseAreas(MouseArea* areas, GaugeHeader* gauge) {
-    record({.operation = "unregisterMouseAreas", .first = areas, .header = gauge});
-    gRecorder.host->unregisterMouseAreas(areas, gauge);
-}
-void killElements(ElementHeader* root) {
-    record({.operation = "killElements", .first = root});
-    gRecorder.host->killElements(root);
-}
-void sendKeyEvent(KeyEventId event, int32_t value) {
-    record({.operation = "sendKeyEvent"});
-    gRecorder.host->sendKeyEvent(event, value);
-}
-void initVar(HostVar* var) {
-    record({.operation = "initVar", .first = var, .variable = var ? var->id : 0});
-    gRecorder.host->initVar(var);
-}
-void readVar(HostVar* var) {
-    record({.operation = "readVar", .first = var, .variable = var ? var->id : 0});
-    gRecorder.host->readVar(var);
-}
-
-const HostServices kRecordingTable = {
-    sizeof(HostServices), queryElements,  installElements,  installMouseAreas, registerMouseAreas,
-    initializeElements,   updateElements, generateElements, drawElements,      unregisterMouseAreas,
-    killElements,         sendKeyEvent,   initVar,          readVar,
-};
 
 constexpr double kFrameSeconds = 1.0 / 18.0;
 constexpr int kFramesPerStep = 3;
@@ -115,16 +45,26 @@ void readCanaries(std::vector<TextBuffer>& buffers) {
     }
 }
 
-void runGauge(Host& host, Module& module, CapturedLog& log, GaugeSubject& gauge, GaugeRun& run, const StepSink& steps) {
+// Runs `work` and keeps the service calls it made as the calls of `phase`.
+template <class Work>
+void inPhase(ServiceTrace& trace, GaugeRun& run, Phase phase, Work work) {
+    trace.clear();
+    work();
+    auto& calls = run.calls[int(phase)];
+    calls.insert(calls.end(), std::make_move_iterator(trace.calls.begin()), std::make_move_iterator(trace.calls.end()));
+    trace.clear();
+}
+
+void runGauge(Simulation& simulation, Host& host, ServiceTrace& trace, Module& module, CapturedLog& log,
+              GaugeSubject& gauge, GaugeRun& run, const StepSink& steps) {
     const size_t logStart = log.lines.size();
     auto step = [&](const std::string& what) {
         if (steps) steps(what + " gauge \"" + gauge.name + "\"");
     };
 
     step("installing");
-    gRecorder.calls = &run.calls[int(Phase::Install)];
-    GaugeInstance* instance = host.install(module, gauge.name);
-    gRecorder.calls = nullptr;
+    GaugeInstance* instance = nullptr;
+    inPhase(trace, run, Phase::Install, [&] { instance = host.install(module, gauge.name); });
     run.installed = instance != nullptr;
     for (const ServiceCall& call : run.calls[int(Phase::Install)]) {
         if (call.operation != "installMouseAreas" || run.areasHandedOver) continue;
@@ -144,15 +84,11 @@ void runGauge(Host& host, Module& module, CapturedLog& log, GaugeSubject& gauge,
         }
         auto frame = [&] {
             fillCanaries(buffers);
-            host.simulation().advance(kFrameSeconds);
+            simulation.advance(kFrameSeconds);
             const uint32_t phase = uint32_t(run.frames);
-            gRecorder.calls = &run.calls[int(Phase::Update)];
-            host.update(*instance);
-            gRecorder.calls = &run.calls[int(Phase::Generate)];
-            host.generate(*instance, phase);
-            gRecorder.calls = &run.calls[int(Phase::Draw)];
-            host.draw(*instance);
-            gRecorder.calls = nullptr;
+            inPhase(trace, run, Phase::Update, [&] { host.update(*instance); });
+            inPhase(trace, run, Phase::Generate, [&] { host.generate(*instance, phase); });
+            inPhase(trace, run, Phase::Draw, [&] { host.draw(*instance); });
             readCanaries(buffers);
             ++run.frames;
         };
@@ -194,19 +130,16 @@ void runGauge(Host& host, Module& module, CapturedLog& log, GaugeSubject& gauge,
                 if (call.variable != 0) variables.insert(call.variable);
             }
         }
-        VariableTable& table = host.simulation().variables();
         for (double value : kSweep) {
-            for (int32_t id : variables) table.set(id, value);
+            for (int32_t id : variables) simulation.writeVariable(id, value);
             for (int i = 0; i < kFramesPerStep; ++i) frame();
         }
-        table.reset();
+        simulation.variables().reset();
         for (int i = 0; i < kFramesPerStep; ++i) frame();
         for (const TextBuffer& b : buffers) run.textBuffers.push_back(b.use);
 
         step("killing");
-        gRecorder.calls = &run.calls[int(Phase::Kill)];
-        host.kill(instance);
-        gRecorder.calls = nullptr;
+        inPhase(trace, run, Phase::Kill, [&] { host.kill(instance); });
     }
     run.log.assign(log.lines.begin() + long(logStart), log.lines.end());
     log.lines.resize(logStart);
@@ -218,7 +151,10 @@ void runThroughHost(Subject& s, const StepSink& steps) {
     ModuleRun& run = s.run;
     run.attempted = true;
     CapturedLog log;
-    Host host(log);
+    ServiceTrace trace;   // outlives the host, which may still call out as it goes
+    Simulation simulation(log);
+    Host host(log, simulation);
+    host.traceServices(&trace);
     if (steps) steps("loading the module through the host");
     const std::string openPath = s.path.find('/') == std::string::npos ? "./" + s.path : s.path;
     Module* module = host.load(openPath);
@@ -229,20 +165,18 @@ void runThroughHost(Subject& s, const StepSink& steps) {
     run.loaded = true;
     run.instance = module->instance();
 
-    // The host has stored its table; note its size, then put the recording
-    // table in its place.
+    // The size field of the table the host stored.
     ImportEntry* entry = module->importTable();
     while (entry->id != 0 && entry->id != ServiceTableImportId) ++entry;
     run.serviceTableSize = entry->services ? entry->services->size : 0;
-    gRecorder = {.host = entry->services};
-    entry->services = &kRecordingTable;
 
     run.gauges.resize(s.gauges.size());
-    for (size_t g = 0; g < s.gauges.size(); ++g) runGauge(host, *module, log, s.gauges[g], run.gauges[g], steps);
+    for (size_t g = 0; g < s.gauges.size(); ++g) {
+        runGauge(simulation, host, trace, *module, log, s.gauges[g], run.gauges[g], steps);
+    }
 
     if (steps) steps("unloading the module");
     host.unload(module);
-    gRecorder = {};
     run.log = log.lines;
     // Our own handle keeps the library mapped: leave entry 0x0F as the
     // definition has it, for whoever loads the module next in this process.

@@ -7,6 +7,7 @@
 #include "host/core/element_tree.h"
 #include "host/core/host.h"
 #include "host/sim/key_events.h"
+#include "host/sim/simulation.h"
 #include "host/sim/variables.h"
 
 namespace host::check {
@@ -154,7 +155,8 @@ void describeAreas(const MouseArea* areas, GaugeView& gauge) {
 
 bool inspectModule(const std::string& path, ModuleView& out, std::string& error) {
     CapturedLog log;
-    Host host(log);
+    Simulation simulation(log);
+    Host host(log, simulation);
     const std::string openPath = path.find('/') == std::string::npos ? "./" + path : path;
     Module* module = host.load(openPath);
     if (!module) {

@@ -11,6 +11,7 @@
 #include "framework/host_services.h"
 #include "host/check/resource_info.h"
 #include "host/base/log.h"
+#include "host/core/tracing.h"
 #include "platform/resources.h"
 
 namespace host::check {
@@ -20,16 +21,8 @@ enum class Phase { Install, Update, Generate, Draw, Kill };
 constexpr int kPhaseCount = 5;
 const char* phaseName(Phase phase);
 
-// One service call as the recording table saw it.
-struct ServiceCall {
-    std::string operation;               // "installElements"
-    const void* first = nullptr;         // the root element or the area list
-    const GaugeHeader* header = nullptr; // mouse-area calls
-    InstanceHandle module = nullptr;     // installElements
-    int32_t width = 0, height = 0;       // installMouseAreas
-    uint32_t phase = 0;                  // generateElements
-    int32_t variable = 0;                // initVar, readVar: the record's id
-};
+// One service call as the host's service trace noted it.
+using ServiceCall = TracedCall;
 
 // A string element's text buffer after the frames.
 struct TextBufferUse {

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/gauge_records.h"
-
 namespace host {
 
-// A decoded picture. Starts with the record plug-ins read (width, height).
+struct PictureSize {
+    int32_t width = 0, height = 0;
+};
+
+// A decoded picture.
 struct Image {
-    InstalledImage size{0, 0};
-    int32_t resource = 0;
+    PictureSize size;
+    int32_t resource = 0;      // the bitmap resource it was decoded from
     // One 0x00RRGGBB word per pixel, rows top to bottom.
     std::vector<uint32_t> pixels;
 
@@ -23,7 +25,6 @@ struct Image {
     int height() const { return size.height; }
     uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(size.width) + size_t(x)]; }
 };
-static_assert(offsetof(Image, size) == 0, "plug-ins read width and height at the start of the record");
 
 // Decodes a BMP. On failure returns false and says why in `error`.
 bool decodeBitmap(const uint8_t* data, size_t length, Image& out, std::string& error);

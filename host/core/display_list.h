@@ -1,28 +1,52 @@
 // What a gauge shows after an update: one record per element to draw, in
-// drawing order. Evaluation fills it; the renderer only plays it. It dumps as
-// text, so most host tests compare text rather than pixels.
+// drawing order. Evaluation fills it; the renderer only plays it, and needs
+// nothing else: the list speaks of what to draw (pictures, a turned needle,
+// a line of text), not of the plug-in records it was evaluated from. It dumps
+// as text, so most host tests compare text rather than pixels.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "framework/gauge_records.h"
-
 namespace host {
 
 struct Image;
 
+// A colour as 0x00BBGGRR: red in the low byte.
+using Colour = uint32_t;
+constexpr Colour colourOf(uint8_t red, uint8_t green, uint8_t blue) {
+    return Colour(red) | (Colour(green) << 8) | (Colour(blue) << 16);
+}
+
+// What an item draws; renderer.h says how each maps to pixels.
+enum class DrawKind {
+    Picture,   // a picture at a point
+    Needle,    // a picture turned about a pivot
+    Text,      // a line of text in a box
+    Slider,    // a picture shifted from its point
+    Icon,      // the picture of the state shown
+    Strip,     // a picture moved under a window picture
+    Sprite,    // a picture scaled, shifted and turned behind a mask picture
+};
+
+// Where a line of text sits in its box, across and down.
+enum class TextAlign { Start, Centre, End };
+
 struct DisplayItem {
-    ElementKind kind = StaticImage;
+    DrawKind kind = DrawKind::Picture;
     int index = 0;               // element number in tree order, from 0
     int depth = 0;               // 0 for the background
-    uint32_t imageFlags = 0;
     bool hidden = false;         // by a failure, or an icon state below 0
 
-    // The picture drawn (the icon state's picture for an icon, the strip for a
-    // moving image, the texture for a sprite), and its second picture (a
-    // moving image's window, a sprite's mask). Null when missing.
+    // How the item is drawn and lit.
+    bool transparent = false;    // pure black pixels are not drawn
+    bool luminous = false;       // at night, lit by the panel light
+    bool bright = false;         // at night, kept at full brightness
+
+    // The picture drawn (the icon state's picture for an icon, the strip of
+    // a strip, the texture of a sprite), and its second picture (a strip's
+    // window, a sprite's mask). Null when missing.
     int32_t resource = -1;
     const Image* image = nullptr;
     int32_t secondResource = -1;
@@ -37,17 +61,18 @@ struct DisplayItem {
 
     double angle = 0;            // needle angle, or sprite turn, in degrees clockwise
     double shiftX = 0, shiftY = 0;   // slider and sprite shift in pixels
-    double travelX = 0, travelY = 0; // moving image: strip offset under its window in pixels
+    double travelX = 0, travelY = 0; // strip offset under its window in pixels
     int state = 0;               // icon state
+    // Sprite: texture pixels per face pixel (0.5 draws the texture twice its size).
     double textureScaleX = 1, textureScaleY = 1;
 
-    // String elements.
-    std::string text;
+    // Text.
+    std::string text;            // single-byte characters, read as Latin-1
     uint32_t boxWidth = 0, boxHeight = 0;
-    ColourWord textColour = 0, backgroundColour = 0, highlightColour = 0;
+    Colour textColour = 0, backgroundColour = 0, highlightColour = 0;
     std::string fontFace;
-    uint32_t fontWeight = 400;
-    uint32_t drawTextFlags = 0;
+    uint32_t fontWeight = 400;   // 100 thin to 900 black; 400 regular, 700 bold
+    TextAlign alignX = TextAlign::Start, alignY = TextAlign::Start;
     int highlightFirst = -1, highlightLast = -1;   // characters drawn in the highlight colour
 
     // Field by field; the renderer redraws a placement only when its items differ.

@@ -9,7 +9,6 @@
 #include "host/core/module.h"
 #include "host/rules/calibration.h"
 #include "host/rules/pictures.h"
-#include "host/sim/simulation.h"
 
 namespace host {
 
@@ -25,7 +24,7 @@ double finiteOr(double value, double fallback) { return std::isfinite(value) ? v
 
 // The value one axis shows: the callback's result, or the record's value.
 // A callback's result is kept in the record, where module code may read it.
-double axisValue(HostVar& source, ValueCallback callback, const Simulation& sim) {
+double axisValue(HostVar& source, ValueCallback callback, const SimulationPort& sim) {
     readSource(source, sim);
     if (!callback) return source.value.number;
     const double result = callback(&source);
@@ -34,8 +33,8 @@ double axisValue(HostVar& source, ValueCallback callback, const Simulation& sim)
 }
 
 const Image* loadPicture(GaugeInstance& gauge, InstanceHandle resources, int32_t number, int elementIndex, Log& log) {
-    for (const auto& image : gauge.images) {
-        if (image->resource == number) return image.get();
+    for (const auto& picture : gauge.images) {
+        if (picture->image.resource == number) return &picture->image;
     }
     const std::string where = gauge.module().fileName() + ": gauge \"" + gauge.name() + "\": element " +
                               std::to_string(elementIndex) + ": bitmap " + std::to_string(number);
@@ -49,29 +48,34 @@ const Image* loadPicture(GaugeInstance& gauge, InstanceHandle resources, int32_t
         log.once(Severity::Error, where + ": not found in the module");
         return nullptr;
     }
-    auto image = std::make_unique<Image>();
+    auto picture = std::make_unique<InstalledPicture>();
+    Image& image = picture->image;
     std::string why;
-    if (!decodeBitmap(static_cast<const uint8_t*>(bytes), platformResourceSize(resources, found), *image, why)) {
+    if (!decodeBitmap(static_cast<const uint8_t*>(bytes), platformResourceSize(resources, found), image, why)) {
         log.once(Severity::Error, where + ": " + why);
         return nullptr;
     }
-    image->resource = number;
-    gauge.images.push_back(std::move(image));
-    return gauge.images.back().get();
+    image.resource = number;
+    picture->record = {image.width(), image.height()};
+    gauge.images.push_back(std::move(picture));
+    return &image;
 }
 
-InstalledImage* installed(const Image* image) {
-    return image ? const_cast<InstalledImage*>(&image->size) : nullptr;
+// The record module code reads for one of the gauge's pictures.
+InstalledImage* installed(GaugeInstance& gauge, const Image* image) {
+    for (const auto& picture : gauge.images) {
+        if (&picture->image == image) return &picture->record;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-void readSource(HostVar& var, const Simulation& sim) {
+void readSource(HostVar& var, const SimulationPort& sim) {
     if (var.id == 0) return;
     var.previous = var.value;
-    var.value = sim.variables().read(var.id);
-    const VariableInfo* info = findVariable(var.id);
-    var.type = info ? uint32_t(info->type) : 0;
+    var.value = sim.readVariable(var.id);
+    var.type = uint32_t(sim.variableType(var.id));
 }
 
 bool indexElements(GaugeInstance& gauge, Log& log) {
@@ -100,16 +104,16 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
         switch (element->kind) {
             case StaticImage: {
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
-                as<StaticImageElement>(element).image = installed(state.pictures[0]);
+                as<StaticImageElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             }
             case Needle:
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
-                as<NeedleElement>(element).image = installed(state.pictures[0]);
+                as<NeedleElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             case Slider:
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
-                as<SliderElement>(element).image = installed(state.pictures[0]);
+                as<SliderElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             case Icon: {
                 auto& icon = as<IconElement>(element);
@@ -117,18 +121,18 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
                     const int32_t picture = rules::iconStatePicture(version, number, int32_t(k));
                     state.pictures.push_back(loadPicture(gauge, resources, picture, index, log));
                 }
-                icon.image = installed(state.pictures[0]);
+                icon.image = installed(gauge, state.pictures[0]);
                 break;
             }
             case MovingImage:
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
                 state.second = loadPicture(gauge, resources, rules::movingImageWindowPicture(number), index, log);
-                as<MovingImageElement>(element).image = installed(state.pictures[0]);
+                as<MovingImageElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             case Sprite:
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
                 state.second = loadPicture(gauge, resources, rules::spriteMaskPicture(version, number), index, log);
-                as<SpriteElement>(element).image = installed(state.pictures[0]);
+                as<SpriteElement>(element).image = installed(gauge, state.pictures[0]);
                 break;
             case String: {
                 auto& text = as<StringElement>(element);
@@ -141,6 +145,7 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
         }
         ++index;
     }
+    // The gauge's size is its background's, here and nowhere else.
     const auto& background = gauge.elements().front();
     const Image* picture = background.pictures.empty() ? nullptr : background.pictures[0];
     gauge.width = picture ? picture->width() : 0;
@@ -175,7 +180,7 @@ void resetElements(GaugeInstance& gauge) {
     }
 }
 
-void updateGaugeElements(GaugeInstance& gauge, Simulation& sim) {
+void updateGaugeElements(GaugeInstance& gauge, const SimulationPort& sim) {
     const uint32_t version = gauge.version();
     for (ElementState& state : gauge.elements()) {
         ElementHeader* element = state.element;
@@ -298,6 +303,27 @@ void highlight(const StringElement& text, uint32_t selection, DisplayItem& item)
     }
 }
 
+DrawKind drawKind(ElementKind kind) {
+    switch (kind) {
+        case StaticImage: return DrawKind::Picture;
+        case Needle: return DrawKind::Needle;
+        case String: return DrawKind::Text;
+        case Slider: return DrawKind::Slider;
+        case Icon: return DrawKind::Icon;
+        case MovingImage: return DrawKind::Strip;
+        case Sprite: return DrawKind::Sprite;
+    }
+    return DrawKind::Picture;
+}
+
+// The draw-text flags: 0x1 centred across, else 0x2 right; 0x4 centred
+// down, else 0x8 bottom; otherwise left and top.
+TextAlign alignOf(uint32_t flags, uint32_t centre, uint32_t end) {
+    if (flags & centre) return TextAlign::Centre;
+    if (flags & end) return TextAlign::End;
+    return TextAlign::Start;
+}
+
 }  // namespace
 
 void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
@@ -311,11 +337,13 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
         ElementHeader* element = state.element;
         DisplayItem& item = list.items[size_t(index)];
         item = DisplayItem{};
-        item.kind = element->kind;
+        item.kind = drawKind(element->kind);
         item.index = index++;
         item.depth = state.depth;
-        item.imageFlags = element->imageFlags;
         item.hidden = state.hidden;
+        item.transparent = element->imageFlags & ImageTransparent;
+        item.luminous = element->imageFlags & ImageLuminous;
+        item.bright = element->imageFlags & ImageBright;
         item.resource = element->resource;
         item.image = state.pictures.empty() ? nullptr : state.pictures[0];
         item.x = element->position.x;
@@ -338,7 +366,8 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
                 item.highlightColour = text.highlightColour;
                 item.fontFace = std::string(text.fontFace, strnlen(text.fontFace, sizeof text.fontFace));
                 item.fontWeight = text.fontWeight;
-                item.drawTextFlags = text.drawTextFlags;
+                item.alignX = alignOf(text.drawTextFlags, 0x1, 0x2);
+                item.alignY = alignOf(text.drawTextFlags, 0x4, 0x8);
                 highlight(text, selection, item);
                 break;
             }

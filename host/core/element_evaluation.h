@@ -6,11 +6,10 @@
 
 #include "host/core/gauge_instance.h"
 #include "host/base/log.h"
+#include "host/core/simulation_port.h"
 #include "platform/resources.h"
 
 namespace host {
-
-class Simulation;
 
 // Fills the element states of a gauge in tree order (at query).
 bool indexElements(GaugeInstance& gauge, Log& log);
@@ -23,10 +22,10 @@ void releasePictures(GaugeInstance& gauge);
 
 // Reads a host variable record from the simulation (id 0 records are left
 // alone: their value is the module's own).
-void readSource(HostVar& var, const Simulation& sim);
+void readSource(HostVar& var, const SimulationPort& sim);
 
 void resetElements(GaugeInstance& gauge);
-void updateGaugeElements(GaugeInstance& gauge, Simulation& sim);
+void updateGaugeElements(GaugeInstance& gauge, const SimulationPort& sim);
 // `selection` is the host's current selection code for highlight tables
 // (0: none).
 void buildDisplayList(GaugeInstance& gauge, uint32_t selection);

@@ -1,10 +1,8 @@
 #include "host/core/failures.h"
 
-#include "host/sim/simulation.h"
-
 namespace host {
 
-FailureEffect activeFailure(const ElementHeader& element, const Simulation& sim) {
+FailureEffect activeFailure(const ElementHeader& element, const SimulationPort& sim) {
     if (!element.failures || !sim.anyFailure()) return FailureEffect::None;
     for (const FailureBinding* binding = element.failures; binding->key != 0; ++binding) {
         if (!sim.failureActive(binding->key)) continue;

@@ -15,13 +15,12 @@
 #include <cstdint>
 
 #include "framework/gauge_records.h"
+#include "host/core/simulation_port.h"
 
 namespace host {
 
-class Simulation;
-
 enum class FailureEffect { None, Zero, Freeze, Hide, Blank };
 
-FailureEffect activeFailure(const ElementHeader& element, const Simulation& sim);
+FailureEffect activeFailure(const ElementHeader& element, const SimulationPort& sim);
 
 }  // namespace host

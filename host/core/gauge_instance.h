@@ -17,6 +17,14 @@ namespace host {
 
 class Module;
 
+// A picture installed for a gauge: the decoded picture the display list
+// draws, and the record the elements' image fields point at, where module
+// code reads the picture's size.
+struct InstalledPicture {
+    Image image;
+    InstalledImage record{0, 0};
+};
+
 // Host-side state of one element, in tree order.
 struct ElementState {
     ElementHeader* element = nullptr;
@@ -56,12 +64,18 @@ public:
     bool installed = false;
 
     // Pictures, owned here, shared by the elements that name them.
-    std::vector<std::unique_ptr<Image>> images;
+    std::vector<std::unique_ptr<InstalledPicture>> images;
 
     // Click areas as handed over by installMouseAreas.
     MouseArea* areas = nullptr;
     bool areasRegistered = false;
-    int width = 0, height = 0;   // background size
+
+    // The gauge's size: its background picture's, in pixels; 0 x 0 without
+    // one. Picture installation writes it and nothing else does: the size a
+    // module hands installMouseAreas is not used (its areas are in background
+    // pixels all the same). The display list, the areas' whole-gauge box and
+    // a panel's aspect ratios all read it.
+    int width = 0, height = 0;
 
     DisplayList display;
     uint64_t drawCount = 0;      // draws so far; placements compare it to see change

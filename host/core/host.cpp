@@ -4,7 +4,6 @@
 
 #include "host/core/element_evaluation.h"
 #include "host/core/element_tree.h"
-#include "host/sim/variables.h"
 
 namespace host {
 
@@ -40,7 +39,7 @@ const HostServices kServices = {
 
 Host* Host::active() { return gActive; }
 
-Host::Host(Log& log) : log_(log), simulation_(log), input_(*this) {
+Host::Host(Log& log, SimulationPort& simulation) : log_(log), simulation_(simulation), input_(simulation) {
     if (!gActive) gActive = this;
 }
 
@@ -87,7 +86,7 @@ GaugeInstance* Host::install(Module& module, const std::string& gaugeName) {
     drive(gauge, Step::Query, [&] { header->query(); });
     drive(gauge, Step::Install, [&] { header->install(module.instance()); });
     if (gauge.version() == HeaderVersion700 && header->mouseAreas) {
-        installAreas(gauge, header->mouseAreas, gauge.width, gauge.height);
+        installAreas(gauge, header->mouseAreas);
         if (gauge.areas) gauge.areasRegistered = true;
     }
     drive(gauge, Step::Initialize, [&] { header->initialize(); });
@@ -121,11 +120,6 @@ void Host::frame() {
         generate(*gauge, 0);
         draw(*gauge);
     }
-}
-
-void Host::step(double seconds) {
-    simulation_.advance(seconds);
-    frame();
 }
 
 template <class Routine>
@@ -202,7 +196,10 @@ void Host::killGauge(GaugeInstance& gauge) {
     gauge.installed = false;
 }
 
-void Host::installAreas(GaugeInstance& gauge, MouseArea* areas, int32_t width, int32_t height) {
+// The width and height a module hands with its areas are not the gauge's
+// size: that is its background picture's, which picture installation sets
+// (gauge_instance.h). The areas' boxes are in background pixels either way.
+void Host::installAreas(GaugeInstance& gauge, MouseArea* areas) {
     std::string why;
     if (!checkMouseAreas(areas, TreeLimits{}, why)) {
         log_.error(gauge.module().path() + ": gauge \"" + gauge.name() + "\": mouse areas: " + why);
@@ -210,10 +207,6 @@ void Host::installAreas(GaugeInstance& gauge, MouseArea* areas, int32_t width, i
         return;
     }
     gauge.areas = areas;
-    if (width > 0 && height > 0) {
-        gauge.width = width;
-        gauge.height = height;
-    }
 }
 
 void Host::forgetAreas(GaugeInstance& gauge) {
@@ -231,8 +224,8 @@ void Host::installElements(ElementHeader* root, InstanceHandle resources) {
     if (GaugeInstance* gauge = target(gaugeOf(root))) installGauge(*gauge, resources);
 }
 
-void Host::installMouseAreas(MouseArea* areas, GaugeHeader* header, int32_t width, int32_t height) {
-    if (GaugeInstance* gauge = target(gaugeOf(header))) installAreas(*gauge, areas, width, height);
+void Host::installMouseAreas(MouseArea* areas, GaugeHeader* header, int32_t, int32_t) {
+    if (GaugeInstance* gauge = target(gaugeOf(header))) installAreas(*gauge, areas);
 }
 
 void Host::registerMouseAreas(MouseArea* areas, GaugeHeader* header) {
@@ -268,17 +261,15 @@ void Host::sendKeyEvent(KeyEventId event, int32_t value) { simulation_.sendKeyEv
 
 void Host::initVar(HostVar* var) {
     if (!var) return;
-    const VariableInfo* info = findVariable(var->id);
-    if (!info) {
+    if (simulation_.variableType(var->id) == VarType::Unknown) {
         log_.once(Severity::Warning, "initVar: host variable " + std::to_string(var->id) + " is not in the variable table");
     }
-    var->binding = const_cast<VariableInfo*>(info);
     readSource(*var, simulation_);
 }
 
 void Host::readVar(HostVar* var) {
     if (!var) return;
-    if (var->id != 0 && !findVariable(var->id)) {
+    if (var->id != 0 && simulation_.variableType(var->id) == VarType::Unknown) {
         log_.once(Severity::Warning, "readVar: host variable " + std::to_string(var->id) + " is not in the variable table; reads 0");
     }
     readSource(*var, simulation_);

@@ -1,6 +1,9 @@
 // The host core: loads plug-ins, installs their gauges, implements the
 // thirteen services, drives the frame and routes clicks.
 //
+// The host runs against a simulation it is handed (simulation_port.h) and
+// does not own: whoever owns the simulation advances it between frames.
+//
 // Module code reaches the host only through the service table; the services
 // find the gauge from the element or header they are given (the header's
 // host working field points to its GaugeInstance) and the host from the one
@@ -16,8 +19,8 @@
 #include "host/core/input.h"
 #include "host/base/log.h"
 #include "host/core/module.h"
+#include "host/core/simulation_port.h"
 #include "host/core/tracing.h"
-#include "host/sim/simulation.h"
 
 namespace host {
 
@@ -44,9 +47,8 @@ namespace host {
 //   initialize it resets G's elements, each frame it updates G's elements and
 //   builds G's display list, at kill it releases G's pictures.
 // - G's click areas are the mouse-area list in G's header: the host installs
-//   them, with the size of G's background picture, and registers them right
-//   after G's install routine, and unregisters them right before G's kill
-//   routine.
+//   and registers them right after G's install routine, and unregisters them
+//   right before G's kill routine.
 //
 // So every installed gauge has its own pictures, areas and display list, and
 // each step happens once per gauge. Service calls made outside a routine act
@@ -61,13 +63,13 @@ namespace host {
 
 class Host {
 public:
-    explicit Host(Log& log);
+    // Runs against `simulation`, which must outlive the host.
+    Host(Log& log, SimulationPort& simulation);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
     Log& log() { return log_; }
-    Simulation& simulation() { return simulation_; }
     Input& input() { return input_; }
 
     // Records every service call of modules loaded from now on.
@@ -88,10 +90,9 @@ public:
     void update(GaugeInstance& gauge);
     void generate(GaugeInstance& gauge, uint32_t phase);
     void draw(GaugeInstance& gauge);
-    // One frame of every installed gauge, and the input's repeats.
+    // The click repeats due by the simulation's time, then one frame of
+    // every installed gauge.
     void frame();
-    // Advances simulated time, then runs frame().
-    void step(double seconds);
 
     const std::vector<std::unique_ptr<GaugeInstance>>& gauges() const { return gauges_; }
     const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
@@ -129,7 +130,7 @@ private:
     // The gauge a service call that names `named` acts on: that gauge, or
     // null while a version-700 routine runs for another gauge.
     GaugeInstance* target(GaugeInstance* named);
-    void installAreas(GaugeInstance& gauge, MouseArea* areas, int32_t width, int32_t height);
+    void installAreas(GaugeInstance& gauge, MouseArea* areas);
     void forgetAreas(GaugeInstance& gauge);
     void queryGauge(GaugeInstance& gauge);
     void installGauge(GaugeInstance& gauge, InstanceHandle resources);
@@ -144,7 +145,7 @@ private:
     bool drivenStepDone_ = false;
 
     Log& log_;
-    Simulation simulation_;
+    SimulationPort& simulation_;
     Input input_;
     ServiceTrace* trace_ = nullptr;
     std::vector<std::unique_ptr<Module>> modules_;

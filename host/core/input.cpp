@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "host/core/host.h"
+#include "host/core/gauge_instance.h"
 
 namespace host {
 
@@ -68,7 +68,7 @@ std::optional<AreaHit> Input::pointedArea(const GaugeInstance& gauge, int x, int
 void Input::fire(GaugeInstance& gauge, const MouseArea& area, int x, int y, uint32_t flags) {
     if (!gauge.areasRegistered) return;  // unregistered while the button was held
     if (area.keyEvent != 0) {
-        host_.sendKeyEvent(area.keyEvent, 0);
+        keyEvents_.sendKeyEvent(area.keyEvent, 0);
     } else if (area.callback) {
         const MousePoint point{x, y};
         area.callback(&point, flags);

@@ -20,10 +20,10 @@
 #include <optional>
 
 #include "framework/gauge_records.h"
+#include "host/core/key_event_sink.h"
 
 namespace host {
 
-class Host;
 class GaugeInstance;
 
 enum class MouseButton { Left, Right, Middle };
@@ -38,7 +38,8 @@ public:
     static constexpr double kRepeatDelay = 0.4;
     static constexpr double kRepeatRate = 10.0;
 
-    explicit Input(Host& host) : host_(host) {}
+    // Key events of the areas go to `keyEvents`.
+    explicit Input(KeyEventSink& keyEvents) : keyEvents_(keyEvents) {}
 
     // Returns true when an area took the press.
     bool press(GaugeInstance& gauge, int x, int y, MouseButton button, double time);
@@ -68,7 +69,7 @@ private:
         bool repeats;
         bool drags;
     };
-    Host& host_;
+    KeyEventSink& keyEvents_;
     std::optional<Held> held_;
 };
 

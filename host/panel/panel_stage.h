@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/panel/panel.h"
-#include "host/sim/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace host {
 

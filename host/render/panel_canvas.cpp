@@ -9,7 +9,7 @@ namespace {
 
 const std::vector<DisplayItem> kNoItems;
 
-const std::vector<DisplayItem>& itemsOf(const Placement& p) { return p.gauge ? p.gauge->display.items : kNoItems; }
+const std::vector<DisplayItem>& itemsOf(const Placement& p) { return p.list ? p.list->items : kNoItems; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ PanelCanvas::~PanelCanvas() {
     cairo_surface_destroy(surface_);
 }
 
-void PanelCanvas::setBackground(ColourWord colour, const Image* picture) {
+void PanelCanvas::setBackground(Colour colour, const Image* picture) {
     backgroundColour_ = colour;
     if (backgroundPicture_) renderer_.pictures().forget(&*backgroundPicture_);
     if (picture) {
@@ -45,7 +45,7 @@ void PanelCanvas::composeBackground(const Lighting& lighting) {
     if (background_) cairo_surface_destroy(background_);
     background_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
     cairo_t* cr = cairo_create(background_);
-    const Tint tint = tintFor(0, lighting);
+    const Tint tint = tintFor(false, false, lighting);
     const Rgb c = tinted(backgroundColour_, tint);
     cairo_set_source_rgb(cr, c.red, c.green, c.blue);
     cairo_paint(cr);
@@ -61,12 +61,12 @@ void PanelCanvas::composeBackground(const Lighting& lighting) {
 }
 
 bool PanelCanvas::same(const Drawn& drawn, const Placement& p) {
-    if (drawn.gauge != p.gauge || drawn.x != p.x || drawn.y != p.y || drawn.width != p.width ||
+    if (drawn.list != p.list || drawn.x != p.x || drawn.y != p.y || drawn.width != p.width ||
         drawn.height != p.height) {
         return false;
     }
-    if (!p.gauge) return true;
-    const DisplayList& list = p.gauge->display;
+    if (!p.list) return true;
+    const DisplayList& list = *p.list;
     return drawn.listWidth == list.width && drawn.listHeight == list.height && drawn.items == list.items;
 }
 
@@ -114,9 +114,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
             if (i < drawn_.size()) {
                 const Drawn& d = drawn_[i];
                 const cairo_rectangle_int_t old = pixelsOf(d.x, d.y, d.width, d.height);
-                if (d.gauge) cairo_region_union_rectangle(dirty, &old);
+                if (d.list) cairo_region_union_rectangle(dirty, &old);
             }
-            if (isNew && placements[i].gauge) {
+            if (isNew && placements[i].list) {
                 const Placement& p = placements[i];
                 const cairo_rectangle_int_t now = pixelsOf(p.x, p.y, p.width, p.height);
                 cairo_region_union_rectangle(dirty, &now);
@@ -139,11 +139,11 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const Placement& p : placements) {
-            if (!p.gauge) continue;
+            if (!p.list) continue;
             const cairo_rectangle_int_t pixels = pixelsOf(p.x, p.y, p.width, p.height);
             if (pixels.width <= 0 || pixels.height <= 0) continue;
             if (cairo_region_contains_rectangle(dirty, &pixels) == CAIRO_REGION_OVERLAP_OUT) continue;
-            const DisplayList& list = p.gauge->display;
+            const DisplayList& list = *p.list;
             if (list.width > 0 && list.height > 0) {
                 renderer_.draw(cr, list, p.x, p.y, p.width / list.width, p.height / list.height, lighting);
             }
@@ -158,13 +158,13 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         if (!changed[i]) continue;
         const Placement& p = placements[i];
         Drawn& d = drawn_[i];
-        d.gauge = p.gauge;
+        d.list = p.list;
         d.x = p.x;
         d.y = p.y;
         d.width = p.width;
         d.height = p.height;
-        d.listWidth = p.gauge ? p.gauge->display.width : 0;
-        d.listHeight = p.gauge ? p.gauge->display.height : 0;
+        d.listWidth = p.list ? p.list->width : 0;
+        d.listHeight = p.list ? p.list->height : 0;
         d.items = itemsOf(p);
     }
     everything_ = false;

@@ -1,16 +1,17 @@
 // The panel canvas: one picture of a panel window that keeps its surface
 // between frames and redraws only what changed.
 //
-// Each frame the caller hands over placements: an installed gauge's current
-// display list drawn into a rectangle of device pixels (a gauge may be placed
-// more than once). render() compares every placement with what it last drew
-// there: the gauge, the rectangle and the display list, item by item. Only
+// Each frame the caller hands over placements: a display list (a gauge's
+// current one) drawn into a rectangle of device pixels (one list may be
+// placed more than once). render() compares every placement with what it
+// last drew there: the list, the rectangle and the list's items, one by one. Only
 // where something differs does it redraw: the changed placements' old and new
 // rectangles (rounded out to whole pixels) are repainted with the background,
 // and every placement that overlaps those pixels is drawn again, in order,
 // clipped to them. So each redraw of a gauge starts from the background,
-// which is how ImageErase is honoured, and an unchanged frame only compares
-// lists. A change of lighting or background, or invalidate(), redraws all.
+// which is how erasing what an element covered is honoured, and an unchanged frame only compares
+// lists. A placement's list must stay alive and at its address while it is
+// placed. A change of lighting or background, or invalidate(), redraws all.
 //
 // The background is a colour and, optionally, a picture scaled to fill the
 // whole canvas, darkened at night like an unlit element. The surface is
@@ -23,13 +24,13 @@
 #include <vector>
 
 #include "host/core/bitmap.h"
-#include "host/core/gauge_instance.h"
+#include "host/core/display_list.h"
 #include "host/render/renderer.h"
 
 namespace host::render {
 
 struct Placement {
-    const GaugeInstance* gauge = nullptr;   // null places nothing
+    const DisplayList* list = nullptr;   // null places nothing
     double x = 0, y = 0, width = 0, height = 0;   // device pixels
 };
 
@@ -45,7 +46,7 @@ public:
     int height() const { return height_; }
 
     // The background: a colour, and a picture over it (copied; may be null).
-    void setBackground(ColourWord colour, const Image* picture);
+    void setBackground(Colour colour, const Image* picture);
 
     // Brings the canvas up to date with the placements' display lists under
     // this lighting. Returns how many placements were drawn (changed ones,
@@ -63,7 +64,7 @@ public:
 private:
     // What a placement last drew.
     struct Drawn {
-        const GaugeInstance* gauge = nullptr;
+        const DisplayList* list = nullptr;
         double x = 0, y = 0, width = 0, height = 0;
         int listWidth = 0, listHeight = 0;
         std::vector<DisplayItem> items;
@@ -75,7 +76,7 @@ private:
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_surface_t* background_ = nullptr;   // the background as lit now, canvas-sized
-    ColourWord backgroundColour_ = 0;
+    Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
     std::vector<Drawn> drawn_;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kMaxTints = 4;
 
-uint32_t channel(ColourWord colour, int shift) { return (colour >> shift) & 0xFFu; }
+uint32_t channel(Colour colour, int shift) { return (colour >> shift) & 0xFFu; }
 
 // Each channel times the tint's channel / 255, rounded.
 uint32_t scaled(uint32_t value, uint32_t factor) { return (value * factor + 127) / 255; }
@@ -29,7 +29,7 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    // ColourWord is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB.
+    // Colour is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB.
     const uint32_t tr = channel(tint.colour, 0), tg = channel(tint.colour, 8), tb = channel(tint.colour, 16);
     const bool plain = tint.none();
     for (int y = 0; y < h; ++y) {
@@ -72,7 +72,7 @@ cairo_surface_t* makeShapeSurface(const Image& image) {
 
 }  // namespace
 
-Rgb tinted(ColourWord colour, Tint tint) {
+Rgb tinted(Colour colour, Tint tint) {
     auto one = [&](int shift) { return double(scaled(channel(colour, shift), channel(tint.colour, shift))) / 255.0; };
     return {one(0), one(8), one(16)};
 }

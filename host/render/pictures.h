@@ -2,7 +2,7 @@
 //
 // A host::Image holds 0x00RRGGBB pixels. The renderer draws it as an opaque
 // ARGB32 surface, as one whose pure black pixels are fully transparent (for
-// ImageTransparent), or, for moving-image windows and sprite masks, as an A8
+// a transparent item), or, for moving-image windows and sprite masks, as an A8
 // shape that is opaque where the picture is not black. Night lighting draws a
 // picture tinted, so tinted copies are cached too.
 #pragma once
@@ -14,15 +14,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/gauge_records.h"
 #include "host/core/bitmap.h"
+#include "host/core/display_list.h"
 
 namespace host::render {
 
 // A tint multiplies each channel by the same channel of `colour` / 255; white
 // leaves a picture as it is.
 struct Tint {
-    ColourWord colour = 0x00FFFFFF;
+    Colour colour = 0x00FFFFFF;
 
     bool none() const { return (colour & 0x00FFFFFF) == 0x00FFFFFF; }
     bool operator==(const Tint&) const = default;
@@ -32,7 +32,7 @@ struct Tint {
 struct Rgb {
     double red, green, blue;
 };
-Rgb tinted(ColourWord colour, Tint tint);
+Rgb tinted(Colour colour, Tint tint);
 
 class PictureCache {
 public:
@@ -59,7 +59,7 @@ private:
     struct Key {
         const Image* image;
         Use use;
-        ColourWord tint;
+        Colour tint;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -79,7 +79,7 @@ private:
     void noteTint(Tint tint);
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::vector<ColourWord> tints_;
+    std::vector<Colour> tints_;
 };
 
 }  // namespace host::render

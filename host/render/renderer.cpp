@@ -17,7 +17,7 @@ bool sane(double v) { return std::isfinite(v) && std::fabs(v) < kFarOff; }
 
 double radians(double degrees) { return std::fmod(degrees, 360.0) * std::numbers::pi / 180.0; }
 
-void setColour(cairo_t* cr, ColourWord colour, Tint tint) {
+void setColour(cairo_t* cr, Colour colour, Tint tint) {
     const Rgb c = tinted(colour, tint);
     cairo_set_source_rgb(cr, c.red, c.green, c.blue);
 }
@@ -68,12 +68,12 @@ int charactersIn(const char* utf8, int bytes) {
 
 }  // namespace
 
-Tint tintFor(uint32_t imageFlags, const Lighting& lighting) {
-    if (!lighting.night || (imageFlags & ImageBright)) return Tint{};
-    if (imageFlags & ImageLuminous) return Tint{lighting.panelLight & 0x00FFFFFFu};
+Tint tintFor(bool luminous, bool bright, const Lighting& lighting) {
+    if (!lighting.night || bright) return Tint{};
+    if (luminous) return Tint{lighting.panelLight & 0x00FFFFFFu};
     const double level = std::isfinite(lighting.nightLevel) ? std::clamp(lighting.nightLevel, 0.0, 1.0) : 0.0;
     const auto v = uint8_t(std::lround(level * 255.0));
-    return Tint{colourWord(v, v, v)};
+    return Tint{colourOf(v, v, v)};
 }
 
 void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY,
@@ -96,23 +96,23 @@ void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double 
 
 void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting) {
     if (!sane(item.x) || !sane(item.y)) return;
-    const Tint tint = tintFor(item.imageFlags, lighting);
-    const bool keyBlack = item.imageFlags & ImageTransparent;
+    const Tint tint = tintFor(item.luminous, item.bright, lighting);
+    const bool keyBlack = item.transparent;
 
     switch (item.kind) {
-        case StaticImage:
-        case Icon:
+        case DrawKind::Picture:
+        case DrawKind::Icon:
             if (cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint)) paintAt(cr, s, item.x, item.y);
             break;
 
-        case Slider:
+        case DrawKind::Slider:
             if (!sane(item.shiftX) || !sane(item.shiftY)) return;
             if (cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint)) {
                 paintAt(cr, s, item.x + item.shiftX, item.y + item.shiftY);
             }
             break;
 
-        case Needle: {
+        case DrawKind::Needle: {
             if (!std::isfinite(item.angle) || !sane(item.pivotX) || !sane(item.pivotY)) return;
             cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint);
             if (!s) return;
@@ -125,9 +125,9 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             break;
         }
 
-        case String: drawString(cr, item, tint); break;
+        case DrawKind::Text: drawString(cr, item, tint); break;
 
-        case MovingImage: {
+        case DrawKind::Strip: {
             if (!sane(item.travelX) || !sane(item.travelY)) return;
             cairo_surface_t* window = pictures_.shape(item.secondImage);
             cairo_surface_t* strip = pictures_.picture(item.image, keyBlack, tint);
@@ -140,7 +140,7 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             break;
         }
 
-        case Sprite: {
+        case DrawKind::Sprite: {
             const double sx = item.textureScaleX, sy = item.textureScaleY;
             auto usableScale = [](double s) { return std::isfinite(s) && std::fabs(s) > 1e-6 && std::fabs(s) < kFarOff; };
             if (!usableScale(sx) || !usableScale(sy) || !std::isfinite(item.angle) || !sane(item.shiftX) ||
@@ -204,17 +204,16 @@ void GaugeRenderer::drawString(cairo_t* cr, const DisplayItem& item, Tint tint) 
         cairo_font_extents_t fe{};
         cairo_scaled_font_extents(font, &fe);
 
-        const uint32_t flags = item.drawTextFlags;
         double left = item.x;
-        if (flags & 0x1) {
+        if (item.alignX == TextAlign::Centre) {
             left = item.x + (w - te.x_advance) / 2;
-        } else if (flags & 0x2) {
+        } else if (item.alignX == TextAlign::End) {
             left = item.x + w - te.x_advance;
         }
         double baseline = item.y + fe.ascent;
-        if (flags & 0x4) {
+        if (item.alignY == TextAlign::Centre) {
             baseline = item.y + (h - (fe.ascent + fe.descent)) / 2 + fe.ascent;
-        } else if (flags & 0x8) {
+        } else if (item.alignY == TextAlign::End) {
             baseline = item.y + h - fe.descent;
         }
 

@@ -11,19 +11,18 @@
 // Items are drawn in list order (the element tree, depth first); hidden items
 // are skipped. Each kind maps to pixels as follows:
 //
-//   StaticImage  picture pixel (i, j) covers face square (x + i, y + j).
+//   Picture      picture pixel (i, j) covers face square (x + i, y + j).
 //   Needle       the bitmap is turned about its pivot: bitmap point p maps to
 //                P + R(angle) (p - Q), where P = (x + 0.5, y + 0.5) is the
 //                pivot pixel's centre on the face, Q = (pivotX + 0.5,
 //                pivotY + 0.5) the pivot pixel's centre in the bitmap, and
 //                R turns clockwise on screen (y down) by `angle` degrees from
 //                the bitmap's +x axis: 0 points right, 90 down, 270 up.
-//   String       the box (x, y, boxWidth, boxHeight) is filled with the
+//   Text         the box (x, y, boxWidth, boxHeight) is filled with the
 //                background colour, except pure black 0x00000000, which
 //                leaves what lies under it. The text is one line, clipped to
-//                the box, placed by the draw-text flags (0x1 centred
-//                horizontally, 0x2 right, else left; 0x4 centred vertically,
-//                0x8 bottom, else top; 0x25 centres both ways). Characters
+//                the box, placed by alignX (Start left, Centre, End right)
+//                and alignY (Start top, Centre, End bottom). Characters
 //                highlightFirst to highlightLast, both included, are drawn in
 //                the highlight colour, the rest in the text colour. The text
 //                is in the platform's single-byte character set (read as
@@ -35,7 +34,7 @@
 //                font's line (ascent plus descent), as the platform does.
 //   Slider       picture at (x + shiftX, y + shiftY).
 //   Icon         the state's picture, chosen in the item, at (x, y).
-//   MovingImage  the window picture (secondImage) lies at (x, y); the strip
+//   Strip        the window picture (secondImage) lies at (x, y); the strip
 //                at (x - travelX, y - travelY), seen only through the window's
 //                non-black pixels. No window, nothing drawn.
 //   Sprite       the mask picture (secondImage) lies at (x, y), as a static
@@ -57,19 +56,17 @@
 //                texture's own size. Seen only through the mask's non-black
 //                pixels. No mask, nothing drawn.
 //
-// Image flags. ImageTransparent: pixels of pure black (0, 0, 0) are not drawn
-// (fully transparent). Without it black is drawn as black. Window and mask
-// pictures use their own non-black pixels as the shape, whatever the flags.
-// ImageBilinear: every picture is filtered anyway. ImageErase: each redraw of
-// a gauge starts from the panel's background (see panel_canvas.h), so what an
-// element covered before is always restored.
+// Transparency. A transparent item's pure black pixels (0, 0, 0) are not
+// drawn; otherwise black is drawn as black. Window and mask pictures use
+// their own non-black pixels as the shape, whatever the item says. Each
+// redraw of a gauge starts from the panel's background (see panel_canvas.h),
+// so what an item covered before is always restored.
 //
-// Lighting. By day everything is drawn as it is. At night an element's
-// pictures and colours are multiplied by a tint chosen by its flags:
-// ImageBright keeps full brightness (no tint), ImageLuminous is lit by the
-// panel light (each channel times panelLight's channel / 255), and everything
-// else darkens to nightLevel of its brightness. Window and mask shapes are
-// never tinted.
+// Lighting. By day everything is drawn as it is. At night an item's pictures
+// and colours are multiplied by a tint: a bright item keeps full brightness
+// (no tint), a luminous one is lit by the panel light (each channel times
+// panelLight's channel / 255), and everything else darkens to nightLevel of
+// its brightness. Window and mask shapes are never tinted.
 //
 // Pictures are converted to Cairo surfaces once and cached by the Image's
 // address (with its size and pixel storage as a check); call forgetPictures()
@@ -81,7 +78,6 @@
 
 #include <string>
 
-#include "framework/gauge_records.h"
 #include "host/core/display_list.h"
 #include "host/render/fonts.h"
 #include "host/render/pictures.h"
@@ -91,15 +87,16 @@ namespace host::render {
 struct Lighting {
     bool night = false;
     // The panel light luminous elements are lit by at night: a warm lamp.
-    ColourWord panelLight = colourWord(255, 200, 140);
+    Colour panelLight = colourOf(255, 200, 140);
     // How bright unlit elements stay at night, 0 to 1.
     double nightLevel = 0.2;
 
     bool operator==(const Lighting&) const = default;
 };
 
-// The tint an element with these image flags gets under this lighting.
-Tint tintFor(uint32_t imageFlags, const Lighting& lighting);
+// The tint under this lighting of an item that is luminous or bright, or
+// neither (unlit, like the panel's background).
+Tint tintFor(bool luminous, bool bright, const Lighting& lighting);
 
 class GaugeRenderer {
 public:

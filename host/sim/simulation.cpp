@@ -8,6 +8,11 @@
 
 namespace host {
 
+VarType Simulation::variableType(int32_t id) const {
+    const VariableInfo* info = findVariable(id);
+    return info ? info->type : VarType::Unknown;
+}
+
 void Simulation::sendKeyEvent(uint32_t id, int32_t value) {
     keyEvents_.emplace_back(id, value);
     if (const KeyEventInfo* info = findKeyEvent(id)) {

@@ -1,5 +1,9 @@
 // The simulated aircraft as the gauges see it: the variable table, the
-// simulator's answers to key events, the clock and the active failures.
+// simulator's answers to key events, the clock and the active failures. It is
+// the host core's SimulationPort (host/core/simulation_port.h): make one,
+// hand it to the Host, and advance it before each frame. Parts that move the
+// aircraft (the systems below; a flight model, engines, a radio world, a
+// live feed) work on it here, behind that port.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +12,7 @@
 #include <vector>
 
 #include "host/base/log.h"
+#include "host/core/simulation_port.h"
 #include "host/sim/variables.h"
 
 namespace host {
@@ -20,22 +25,27 @@ class Simulation;
 using SystemStep = void (*)(Simulation& sim, double seconds);
 std::vector<SystemStep> jetSystems();   // key_events_jet.cpp
 
-class Simulation {
+class Simulation : public SimulationPort {
 public:
     explicit Simulation(Log& log) : log_(log) { publishClock(); }
 
     VariableTable& variables() { return variables_; }
     const VariableTable& variables() const { return variables_; }
 
+    // The port's variables are the variable table's.
+    VarType variableType(int32_t id) const override;
+    VarValue readVariable(int32_t id) const override { return variables_.read(id); }
+    bool writeVariable(int32_t id, double value) override { return variables_.set(id, value); }
+
     // Acts on a key event as the simulator does. An event nobody handles is
     // logged once.
-    void sendKeyEvent(uint32_t id, int32_t value);
+    void sendKeyEvent(uint32_t id, int32_t value) override;
     // Every key event received, in order (id, value), for tests and traces.
     const std::vector<std::pair<uint32_t, int32_t>>& keyEvents() const { return keyEvents_; }
 
     // Simulated time in seconds since the start; the clock variables (hours,
     // minutes, seconds of the day) and the running time follow it.
-    double time() const { return time_; }
+    double time() const override { return time_; }
     void advance(double seconds);
     void setTimeOfDay(double secondsOfDay);
     // Seconds since midnight on the clock now, 0 up to 86400.
@@ -45,12 +55,12 @@ public:
     void shiftTimeOfDay(double seconds);
 
     void setFailure(uint32_t key, bool active);
-    bool failureActive(uint32_t key) const { return failures_.count(key) != 0; }
-    bool anyFailure() const { return !failures_.empty(); }
+    bool failureActive(uint32_t key) const override { return failures_.count(key) != 0; }
+    bool anyFailure() const override { return !failures_.empty(); }
 
     // The host selection code that picks an entry of a string element's
     // highlight table (the digit group being tuned); 0 selects none.
-    uint32_t selection() const { return selection_; }
+    uint32_t selection() const override { return selection_; }
     void setSelection(uint32_t code) { selection_ = code; }
 
     Log& log() { return log_; }

@@ -9,19 +9,15 @@
 #include <vector>
 
 #include "framework/gauge_records.h"
+#include "host/core/simulation_port.h"
 
 namespace host {
-
-enum class VarType : uint32_t {
-    Number = 1,   // 64-bit float
-    Whole = 2,    // unsigned 32-bit integer at the start of the slot
-};
 
 struct VariableInfo {
     int32_t id;
     const char* name;   // role, as used in scenarios ("altitude")
     const char* unit;
-    VarType type;
+    VarType type;       // Number or Whole
     double initial;
 };
 

@@ -53,22 +53,23 @@ std::string helpText(const Pointed& p) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> FrontEnd::open(Panel& panel, const Scenario* scenario, const FrontEndOptions& options,
-                                         std::string& error) {
-    std::unique_ptr<FrontEnd> front(new FrontEnd(panel, scenario, options));
+std::unique_ptr<FrontEnd> FrontEnd::open(Panel& panel, Simulation& simulation, const Scenario* scenario,
+                                         const FrontEndOptions& options, std::string& error) {
+    std::unique_ptr<FrontEnd> front(new FrontEnd(panel, simulation, scenario, options));
     if (!front->create(error)) return nullptr;
     return front;
 }
 
-FrontEnd::FrontEnd(Panel& panel, const Scenario* scenario, const FrontEndOptions& options)
+FrontEnd::FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenario, const FrontEndOptions& options)
     : panel_(panel),
       host_(panel.host()),
+      simulation_(simulation),
       options_(options),
-      clock_(panel.host().simulation(), options.rate),
+      clock_(simulation, options.rate),
       stage_(panel),
       scenario_(scenario ? *scenario : noScenario_),
-      player_(scenario_, panel.host().simulation(), stage_, panel.host().log()),
-      pilot_(panel.host().simulation()) {
+      player_(scenario_, simulation, stage_, panel.host().log()),
+      pilot_(simulation) {
     lighting_.night = options.night;
     stage_.onLighting = [this](bool night) { lighting_.night = night; };
     stage_.onSnapshot = [this](const std::string& file) { snapshot(file); };
@@ -239,7 +240,7 @@ void FrontEnd::button(const SDL_MouseButtonEvent& event, bool down) {
     pointerIn_ = true;
     pointerX_ = event.x;
     pointerY_ = event.y;
-    const double time = host_.simulation().time();
+    const double time = simulation_.time();
     if (down) {
         tipDismissed_ = true;
         overlay_.toolTip.clear();
@@ -267,7 +268,7 @@ void FrontEnd::motion(int x, int y) {
     if (heldButton_) {
         double cx = 0, cy = 0;
         toCanvas(x, y, cx, cy);
-        panel_.move(cx, cy, host_.simulation().time());
+        panel_.move(cx, cy, simulation_.time());
     }
     point();
 }

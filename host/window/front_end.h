@@ -34,7 +34,8 @@
 #include "host/panel/panel_stage.h"
 #include "host/render/renderer.h"
 #include "host/sim/clock.h"
-#include "host/sim/scenario.h"
+#include "host/sim/simulation.h"
+#include "host/scenario/scenario.h"
 #include "host/window/cursors.h"
 #include "host/window/overlays.h"
 #include "host/window/panel_picture.h"
@@ -59,11 +60,11 @@ public:
     // The largest picture the window draws, in device pixels a side.
     static constexpr int kLargestPicture = 16384;
 
-    // Opens the window for a loaded panel and plays `scenario` (may be null).
-    // Null, with why in `error`, when SDL finds no display or the window
-    // cannot be made.
-    static std::unique_ptr<FrontEnd> open(Panel& panel, const Scenario* scenario, const FrontEndOptions& options,
-                                          std::string& error);
+    // Opens the window for a loaded panel whose host runs against
+    // `simulation`, and plays `scenario` (may be null). Null, with why in
+    // `error`, when SDL finds no display or the window cannot be made.
+    static std::unique_ptr<FrontEnd> open(Panel& panel, Simulation& simulation, const Scenario* scenario,
+                                          const FrontEndOptions& options, std::string& error);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -93,7 +94,7 @@ public:
     double simulatedTime() const { return clock_.time(); }
 
 private:
-    FrontEnd(Panel& panel, const Scenario* scenario, const FrontEndOptions& options);
+    FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenario, const FrontEndOptions& options);
     bool create(std::string& error);
 
     void handle(const SDL_Event& event);
@@ -119,6 +120,7 @@ private:
 
     Panel& panel_;
     Host& host_;
+    Simulation& simulation_;
     FrontEndOptions options_;
     double designWidth_ = 1, designHeight_ = 1;   // the main panel window's
 

@@ -15,7 +15,7 @@ PanelPicture::PanelPicture(Panel& panel) {
         layer.canvas->setBackground(window.backgroundColour, window.background.get());
         for (const PanelPlacement& p : panel.placements()) {
             if (size_t(p.window) != w) continue;
-            layer.placements.push_back({p.gauge, p.device.x - window.device.x, p.device.y - window.device.y,
+            layer.placements.push_back({&p.gauge->display, p.device.x - window.device.x, p.device.y - window.device.y,
                                         p.device.width, p.device.height});
         }
         layers_.push_back(std::move(layer));

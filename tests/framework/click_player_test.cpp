@@ -33,10 +33,10 @@ protected:
 
     // Plays wave `number` through the plug-in; returns what playWave returned.
     int32_t play(int number) {
-        const size_t before = host.simulation().keyEvents().size();
+        const size_t before = simulation.keyEvents().size();
         host.input().press(*gauge, number, 5, host::MouseButton::Left, 0);
         host.input().release(0);
-        const auto& events = host.simulation().keyEvents();
+        const auto& events = simulation.keyEvents();
         EXPECT_EQ(events.size(), before + 2) << "wave " << number;
         if (events.size() != before + 2) return 12345;
         EXPECT_EQ(events[before].first, kStatusEvent);

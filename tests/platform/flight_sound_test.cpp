@@ -59,7 +59,7 @@ TEST(FlightSound, TimerClicksAreCapturedAtTheirSimulatedTimes) {
         // frame's time before the frame's clicks.
         auto shown = [&] { return timer.item(2).text + timer.item(1).text; };
         for (int frame = 1; frame <= 90; ++frame) {
-            timer.host.simulation().advance(1.0 / 18.0);
+            timer.simulation.advance(1.0 / 18.0);
             ASSERT_EQ(soundCaptureAdvanceTo(frame / 18.0), SoundOk);
             if (frame == 18) timer.click(kStartX, kButtonY);
             if (frame == 63 || frame == 72) timer.click(kStopX, kButtonY);

@@ -18,10 +18,10 @@ host::GaugeInstance* LoadedGauge::install(const std::string& gaugeName) {
     return gauge;
 }
 
-host::VariableTable& LoadedGauge::vars() { return host.simulation().variables(); }
+host::VariableTable& LoadedGauge::vars() { return simulation.variables(); }
 
 void LoadedGauge::frames(int n) {
-    for (int i = 0; i < n; ++i) host.step(kFrameSeconds);
+    for (int i = 0; i < n; ++i) step(kFrameSeconds);
 }
 
 void LoadedGauge::settle() {
@@ -35,14 +35,14 @@ void LoadedGauge::show(int32_t id, double value) {
 }
 
 bool LoadedGauge::click(host::GaugeInstance& on, int x, int y) {
-    const bool taken = host.input().press(on, x, y, host::MouseButton::Left, host.simulation().time());
-    host.input().release(host.simulation().time());
+    const bool taken = host.input().press(on, x, y, host::MouseButton::Left, simulation.time());
+    host.input().release(simulation.time());
     return taken;
 }
 
 size_t LoadedGauge::eventsSent(uint32_t id) {
     size_t n = 0;
-    for (const auto& event : host.simulation().keyEvents()) n += event.first == id;
+    for (const auto& event : simulation.keyEvents()) n += event.first == id;
     return n;
 }
 

@@ -8,6 +8,7 @@
 #include "host/core/host.h"
 #include "host/base/log.h"
 #include "host/core/tracing.h"
+#include "host/sim/simulation.h"
 
 namespace panel_test {
 
@@ -19,9 +20,16 @@ struct TestHost {
     // The log's first line, or nothing: for the message of a failed assertion.
     std::string firstLogLine() const { return log.lines.empty() ? std::string() : log.lines.front().text; }
 
+    // Advances simulated time, then runs one frame of every gauge.
+    void step(double seconds) {
+        simulation.advance(seconds);
+        host.frame();
+    }
+
     host::CapturedLog log;
     host::ServiceTrace trace;
-    host::Host host{log};
+    host::Simulation simulation{log};
+    host::Host host{log, simulation};
 };
 
 }  // namespace panel_test

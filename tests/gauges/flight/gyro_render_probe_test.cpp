@@ -186,7 +186,7 @@ protected:
 };
 
 TEST_F(ClockPicture, HandsPointAtTheirMarksAtFifteenFortyFiveThirty) {
-    host.simulation().setTimeOfDay(15 * 3600 + 45 * 60 + 30);
+    simulation.setTimeOfDay(15 * 3600 + 45 * 60 + 30);
     settle();
     const Picture picture = Picture::ofGauge(gauge->display);
     const double px = 150.5, py = 145.5;

@@ -12,7 +12,7 @@
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
 #include "host/sim/clock.h"
-#include "host/sim/scenario.h"
+#include "host/scenario/scenario.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
@@ -72,9 +72,9 @@ TEST_F(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     host::PanelStage stage(panel);
     std::vector<std::string> snapshots;
     stage.onSnapshot = [&](const std::string& file) { snapshots.push_back(file); };
-    host::ScenarioPlayer player(scenario, host.simulation(), stage, log);
+    host::ScenarioPlayer player(scenario, simulation, stage, log);
     ASSERT_EQ(player.bind(), 0);
-    host::FrameClock clock(host.simulation());
+    host::FrameClock clock(simulation);
 
     const host::GaugeInstance& gauge = *panel.placements()[0].gauge;
     auto runUntil = [&](double t) {
@@ -87,7 +87,7 @@ TEST_F(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     };
     auto raises = [&] {
         size_t n = 0;
-        for (auto& e : host.simulation().keyEvents()) n += e.first == key::pressureSettingUp;
+        for (auto& e : simulation.keyEvents()) n += e.first == key::pressureSettingUp;
         return n;
     };
     runUntil(1.94);   // two clicks, the hold's press and its first repeat (at 1.9)
@@ -99,7 +99,7 @@ TEST_F(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
     runUntil(6.0);
     EXPECT_THAT(gauge.display.dump(), HasSubstr("text=\"1019 \""));   // 30.11 inHg is 1019.6 mb; one down
     EXPECT_EQ(snapshots, (std::vector<std::string>{"done.png"}));
-    EXPECT_EQ(host.simulation().variables().number(var::clockSeconds), 6);
+    EXPECT_EQ(simulation.variables().number(var::clockSeconds), 6);
     EXPECT_EQ(log.errorCount(), 0u);
 }
 

@@ -15,7 +15,7 @@ protected:
         open(fixturePath("element_kinds"), "Kinds");
         ASSERT_EQ(gauge->elements().size(), 7u);
     }
-    void frame() { host.step(0.05); }
+    void frame() { step(0.05); }
 };
 
 TEST_F(Kinds, EveryKindShowsItsValue) {
@@ -56,7 +56,7 @@ TEST_F(Kinds, NeedleTableEndsAndTurningWithoutLimit) {
 
 TEST_F(Kinds, HighlightTableEntryForTheSelectionWinsOverTheCallbacksRange) {
     for (auto [selection, first, last] : {std::tuple{5u, 0, 1}, {0u, 1, 2}, {9u, 1, 2}}) {
-        host.simulation().setSelection(selection);
+        simulation.setSelection(selection);
         frame();
         EXPECT_EQ(item(Text).highlightFirst, first) << selection;
         EXPECT_EQ(item(Text).highlightLast, last) << selection;
@@ -85,7 +85,7 @@ TEST_F(Kinds, IconStateIsTheModulesOwnValue) {
     frame();
     EXPECT_EQ(item(Icon_).state, 1);
     EXPECT_EQ(item(Icon_).resource, 1303);
-    const auto& events = host.simulation().keyEvents();
+    const auto& events = simulation.keyEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], (std::pair<uint32_t, int32_t>{0xF001, 16 * 1000 + 17}));
     EXPECT_EQ(events[1], (std::pair<uint32_t, int32_t>{0xF002, int32_t(MouseLeftSingle)}));
@@ -94,7 +94,7 @@ TEST_F(Kinds, IconStateIsTheModulesOwnValue) {
 TEST_F(Kinds, FailureActions) {
     vars().set(var::altitude, 100);
     frame();
-    host.simulation().setFailure(7, true);
+    simulation.setFailure(7, true);
     vars().set(var::altitude, 200);
     frame();
     EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);     // action 1: frozen at 100
@@ -104,11 +104,27 @@ TEST_F(Kinds, FailureActions) {
     EXPECT_FALSE(item(Strip).hidden);               // its children are still drawn
     EXPECT_FALSE(item(Text).hidden);                // action 3: the box stays, the text goes
     EXPECT_EQ(item(Text).text, "");
-    host.simulation().setFailure(7, false);
+    simulation.setFailure(7, false);
     frame();
     EXPECT_NEAR(item(Needle_).angle, 180, 1e-9);
     EXPECT_EQ(item(Text).text, "200");
     EXPECT_FALSE(item(Icon_).hidden);
+}
+
+// The gauge's size is its background's: the size a module hands over with
+// its click areas, before or after its pictures, changes nothing.
+TEST_F(Kinds, TheBackgroundAloneSizesTheGauge) {
+    EXPECT_EQ(gauge->width, 100);
+    EXPECT_EQ(gauge->height, 80);
+    host.installMouseAreas(gauge->areas, &gauge->header(), 640, 480);
+    host.installElements(gauge->root(), module->instance());
+    host.installMouseAreas(gauge->areas, &gauge->header(), 33, 22);
+    frame();
+    EXPECT_EQ(gauge->width, 100);
+    EXPECT_EQ(gauge->height, 80);
+    EXPECT_EQ(gauge->display.width, 100);
+    EXPECT_EQ(gauge->display.height, 80);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
 }
 
 TEST_F(Kinds, DisplayListDumpsAsText) {
@@ -116,13 +132,13 @@ TEST_F(Kinds, DisplayListDumpsAsText) {
     frame();
     const std::string dump = gauge->display.dump();
     EXPECT_EQ(dump.substr(0, dump.find('\n')), "gauge Kinds 100x80");
-    EXPECT_NE(dump.find("  1 Needle res=1100 pivot=(50,40) offset=(2,2) angle=45.000 flags=0x1\n"), std::string::npos)
+    EXPECT_NE(dump.find("  1 Needle res=1100 pivot=(50,40) offset=(2,2) angle=45.000 transparent\n"), std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("  2 String at=(20,2) box=40x12 text=\"50\" colour=0000FFFF background=00080808 "
-                        "font=\"Courier New\" highlight=1..2/000000FF flags=0x2\n"),
+    EXPECT_NE(dump.find("  2 Text at=(20,2) box=40x12 text=\"50\" colour=0000FFFF background=00080808 "
+                        "font=\"Courier New\" highlight=1..2/000000FF\n"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("    5 MovingImage res=1400 window=1403 at=(40,60) travel=(25.600,0.000) flags=0x1\n"), std::string::npos)
+    EXPECT_NE(dump.find("    5 Strip res=1400 window=1403 at=(40,60) travel=(25.600,0.000) transparent\n"), std::string::npos)
         << dump;
 }
 

@@ -13,14 +13,14 @@ protected:
     // Click points the callback saw, as x * 1000 + y.
     std::vector<int32_t> points() {
         std::vector<int32_t> out;
-        for (auto& [id, value] : host.simulation().keyEvents()) {
+        for (auto& [id, value] : simulation.keyEvents()) {
             if (id == 0xF001) out.push_back(value);
         }
         return out;
     }
     std::vector<uint32_t> flags() {
         std::vector<uint32_t> out;
-        for (auto& [id, value] : host.simulation().keyEvents()) {
+        for (auto& [id, value] : simulation.keyEvents()) {
             if (id == 0xF002) out.push_back(uint32_t(value));
         }
         return out;

@@ -47,7 +47,7 @@ protected:
         return panel.load(folder.write("test_panel.cfg", text), folders);
     }
     const host::PanelPlacement& placement(size_t i) { return panel.placements().at(i); }
-    std::vector<std::pair<uint32_t, int32_t>> events() { return host.simulation().keyEvents(); }
+    std::vector<std::pair<uint32_t, int32_t>> events() { return simulation.keyEvents(); }
     void expectRect(const host::Rect& r, double x, double y, double w, double h, const char* what) {
         EXPECT_NEAR(r.x, x, 1e-9) << what;
         EXPECT_NEAR(r.y, y, 1e-9) << what;

@@ -41,11 +41,11 @@ protected:
         frame();
     }
     void set(int32_t id, double value) {
-        host.simulation().variables().set(id, value);
+        simulation.variables().set(id, value);
         host.initializeElements(altimeter->root());   // needles jump to their values
         frame();
     }
-    void frame() { host.step(panel_test::kFrameSeconds); }
+    void frame() { step(panel_test::kFrameSeconds); }
 
     host::GaugeInstance* altimeter = nullptr;
     host::GaugeInstance* kinds = nullptr;
@@ -59,7 +59,7 @@ int belowPivotY(double y) { return int(y) + 153 + 60; }
 TEST_F(Canvas, AnUnchangedFrameRedrawsNothingAndAChangeOnlyItsPlacement) {
     PanelCanvas canvas(600, 320);
     canvas.setBackground(kBlueWord, nullptr);
-    const std::vector<Placement> panel = {{altimeter, 10, 10, 308, 306}, {kinds, 400, 10, 160, 120}};
+    const std::vector<Placement> panel = {{&altimeter->display, 10, 10, 308, 306}, {&kinds->display, 400, 10, 160, 120}};
     EXPECT_EQ(canvas.render(panel, Lighting{}), 2);
     frame();
     EXPECT_EQ(canvas.render(panel, Lighting{}), 0);
@@ -88,7 +88,9 @@ TEST_F(Canvas, EveryPlacementOfAChangedGaugeIsRedrawnAndOverlapsAreDrawnInOrder)
     // The altimeter twice, the second at half size; the test gauge over the
     // first altimeter's lower right.
     const std::vector<Placement> panel = {
-        {altimeter, 0, 0, 308, 306}, {altimeter, 400, 0, 154, 153}, {kinds, 250, 250, 160, 120}};
+        {&altimeter->display, 0, 0, 308, 306},
+        {&altimeter->display, 400, 0, 154, 153},
+        {&kinds->display, 250, 250, 160, 120}};
     EXPECT_EQ(canvas.render(panel, Lighting{}), 3);
     set(var::altitude, 1500);
     EXPECT_EQ(canvas.render(panel, Lighting{}), 3);
@@ -105,7 +107,7 @@ TEST_F(Canvas, EveryPlacementOfAChangedGaugeIsRedrawnAndOverlapsAreDrawnInOrder)
 TEST_F(Canvas, AMovedOrRemovedPlacementLeavesTheBackgroundBehind) {
     PanelCanvas canvas(700, 320);
     canvas.setBackground(kBlueWord, nullptr);
-    std::vector<Placement> panel = {{altimeter, 0, 0, 308, 306}, {kinds, 320, 10, 160, 120}};
+    std::vector<Placement> panel = {{&altimeter->display, 0, 0, 308, 306}, {&kinds->display, 320, 10, 160, 120}};
     canvas.render(panel, Lighting{});
     EXPECT_PIXEL_NEAR(canvas.surface(), 340, 50, render_kinds::kFaceGrey * 0x010101u, 0);
 
@@ -126,7 +128,9 @@ TEST_F(Canvas, AMovedOrRemovedPlacementLeavesTheBackgroundBehind) {
 // redrawn area starts, which may move a channel by a level or two.)
 TEST_F(Canvas, FramesDrawnIncrementallyMatchAFreshDrawing) {
     std::vector<Placement> panel = {
-        {altimeter, 10.5, 4.25, 231, 229.5}, {kinds, 200.5, 150.5, 120, 90}, {altimeter, 330, 0, 154, 153}};
+        {&altimeter->display, 10.5, 4.25, 231, 229.5},
+        {&kinds->display, 200.5, 150.5, 120, 90},
+        {&altimeter->display, 330, 0, 154, 153}};
     PanelCanvas canvas(500, 260);
     canvas.setBackground(kBlueWord, nullptr);
     struct Step {
@@ -158,7 +162,7 @@ TEST_F(Canvas, FramesDrawnIncrementallyMatchAFreshDrawing) {
 TEST_F(Canvas, LightingBackgroundAndInvalidateRedrawEverything) {
     PanelCanvas canvas(500, 320);
     canvas.setBackground(kBlueWord, nullptr);
-    const std::vector<Placement> panel = {{altimeter, 0, 0, 308, 306}, {kinds, 320, 10, 160, 120}};
+    const std::vector<Placement> panel = {{&altimeter->display, 0, 0, 308, 306}, {&kinds->display, 320, 10, 160, 120}};
     EXPECT_EQ(canvas.render(panel, Lighting{}), 2);
     EXPECT_EQ(canvas.render(panel, night()), 2);
     // At night the background darkens like any unlit picture, to a fifth.

@@ -24,25 +24,25 @@ constexpr int kKnobDownX = 47, kKnobDownY = 262;          // and down
 constexpr int kKindsX = 320;                              // the element-kinds gauge's left edge
 constexpr int kTimerStartX = 420 + 177, kTimerStartY = 156;
 
-double inches(host::Host& h) { return h.simulation().variables().number(var::pressureSettingInches); }
+double inches(host::Simulation& s) { return s.variables().number(var::pressureSettingInches); }
 
 TEST_F(WindowTest, ClickOnTheAltimeterKnobRaisesThePressureSetting) {
     open();
-    const double before = inches(host);
+    const double before = inches(simulation);
     click(kKnobUpX, kKnobUpY);
     ASSERT_TRUE(frames(1));
     EXPECT_EQ(eventCount(key::pressureSettingUp), 1);
-    EXPECT_GT(inches(host), before);
+    EXPECT_GT(inches(simulation), before);
 
     // The other half of the knob lowers it; a right click there is not taken.
-    const double raised = inches(host);
+    const double raised = inches(simulation);
     click(kKnobDownX, kKnobDownY, SDL_BUTTON_RIGHT);
     ASSERT_TRUE(frames(1));
     EXPECT_EQ(eventCount(key::pressureSettingDown), 0);
     click(kKnobDownX, kKnobDownY);
     ASSERT_TRUE(frames(1));
     EXPECT_EQ(eventCount(key::pressureSettingDown), 1);
-    EXPECT_LT(inches(host), raised);
+    EXPECT_LT(inches(simulation), raised);
 }
 
 TEST_F(WindowTest, AHeldPressRepeatsOnTheSimulationClock) {
@@ -67,7 +67,7 @@ TEST_F(WindowTest, ADragGoesToTheGaugeThatTookThePressUntilRelease) {
     open();
     const auto points = [&] {
         std::vector<int32_t> seen;
-        for (const auto& e : host.simulation().keyEvents()) {
+        for (const auto& e : simulation.keyEvents()) {
             if (e.first == 0xF001) seen.push_back(e.second);
         }
         return seen;
@@ -81,7 +81,7 @@ TEST_F(WindowTest, ADragGoesToTheGaugeThatTookThePressUntilRelease) {
     ASSERT_TRUE(frames(1));
     EXPECT_EQ(points(), (std::vector<int32_t>{90060, 180100}));
     EXPECT_EQ(eventCount(0xF002), 2);
-    EXPECT_EQ(host.simulation().keyEvents().back(), (std::pair<uint32_t, int32_t>{0xF002, int32_t(MouseLeftDrag)}));
+    EXPECT_EQ(simulation.keyEvents().back(), (std::pair<uint32_t, int32_t>{0xF002, int32_t(MouseLeftDrag)}));
 }
 
 TEST_F(WindowTest, TheCursorIsTheOneTheAreaUnderThePointerAsksFor) {
@@ -270,7 +270,7 @@ TEST_F(WindowTest, AWindowLargerThanTheScreenOpensAtAScaleThatFits) {
 
 TEST_F(WindowTest, KeysFlyTheAircraftByHand) {
     open();
-    host::VariableTable& vars = host.simulation().variables();
+    host::VariableTable& vars = simulation.variables();
     key(SDLK_UP);
     key(SDLK_UP, true);   // the pilot's keys repeat while held
     key(SDLK_RIGHT);

@@ -17,6 +17,7 @@
 
 #include "host/core/host.h"
 #include "host/panel/panel.h"
+#include "host/sim/simulation.h"
 #include "host/window/front_end.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
@@ -49,7 +50,7 @@ protected:
         options.out = folder.path();
         options.wallClock = [this] { return wallTime; };
         std::string why;
-        front = host::window::FrontEnd::open(panel, scenario.actions.empty() ? nullptr : &scenario, options, why);
+        front = host::window::FrontEnd::open(panel, simulation, scenario.actions.empty() ? nullptr : &scenario, options, why);
         ASSERT_NE(front, nullptr) << why;
         ASSERT_TRUE(front->step());   // the first frame: every gauge drawn once
     }
@@ -100,7 +101,7 @@ protected:
     // Key events the simulation received with this id.
     int eventCount(uint32_t id) {
         int n = 0;
-        for (const auto& e : host.simulation().keyEvents()) n += e.first == id ? 1 : 0;
+        for (const auto& e : simulation.keyEvents()) n += e.first == id ? 1 : 0;
         return n;
     }
 

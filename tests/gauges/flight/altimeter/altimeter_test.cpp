@@ -126,7 +126,7 @@ TEST_F(Altimeter, KnobAreasSendThePressureEventsAndTheWindowFollows) {
 
 TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {
     frames(1);
-    auto& sim = host.simulation();
+    auto& sim = simulation;
     host.input().press(*gauge, 70, 260, host::MouseButton::Left, sim.time());
     EXPECT_EQ(eventsSent(key::pressureSettingUp), 1u);
     frames(18);  // one second held: repeats from 0.4 s at 10 a second
@@ -143,10 +143,10 @@ TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {
 
 TEST_F(Altimeter, PressureSettingStopsAtTheWindowLimits) {
     vars().set(var::pressureSettingInches, 30.995);
-    for (int i = 0; i < 5; ++i) host.simulation().sendKeyEvent(key::pressureSettingUp, 0);
+    for (int i = 0; i < 5; ++i) simulation.sendKeyEvent(key::pressureSettingUp, 0);
     EXPECT_DOUBLE_EQ(vars().number(var::pressureSettingInches), 31.0);
     vars().set(var::pressureSettingInches, 28.01);
-    for (int i = 0; i < 5; ++i) host.simulation().sendKeyEvent(key::pressureSettingDown, 0);
+    for (int i = 0; i < 5; ++i) simulation.sendKeyEvent(key::pressureSettingDown, 0);
     EXPECT_DOUBLE_EQ(vars().number(var::pressureSettingInches), 28.0);
 }
 
@@ -169,11 +169,11 @@ TEST_F(Altimeter, FarOffAreasAreNeverReachedFromTheFace) {
 
 TEST_F(Altimeter, StaticSystemFailureFreezesTheNeedles) {
     frames(1);
-    host.simulation().setFailure(7, true);
+    simulation.setFailure(7, true);
     vars().set(var::altitude, 500);
     frames(5);
     EXPECT_DOUBLE_EQ(item(LongNeedle).angle, 270);
-    host.simulation().setFailure(7, false);
+    simulation.setFailure(7, false);
     frames(1);
     EXPECT_DOUBLE_EQ(item(LongNeedle).angle, 276);
 }

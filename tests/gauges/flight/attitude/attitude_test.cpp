@@ -90,13 +90,13 @@ TEST_F(Attitude, CardShiftsByTwiceTheLimitedPitchAndBothTurnByMinusTheBank) {
 
 TEST_F(Attitude, VacuumFailureShowsLevelFlight) {
     show(20, 30);
-    host.simulation().setFailure(8, true);
+    simulation.setFailure(8, true);
     frames(1);
     EXPECT_DOUBLE_EQ(item(Card).shiftY, 0);
     EXPECT_DOUBLE_EQ(item(Card).angle, 0);
     EXPECT_DOUBLE_EQ(item(Ring).angle, 0);
     EXPECT_FALSE(item(Card).hidden);
-    host.simulation().setFailure(8, false);
+    simulation.setFailure(8, false);
     frames(1);
     EXPECT_DOUBLE_EQ(item(Card).shiftY, 40);
     EXPECT_DOUBLE_EQ(item(Ring).angle, -30);
@@ -113,7 +113,7 @@ TEST_F(Attitude, NoClickableAreaOnlyTheToolTip) {
     ASSERT_TRUE(pointed);
     EXPECT_EQ(pointed->area->helpId, 0xA40Au);
     EXPECT_FALSE(host.input().press(*gauge, 151, 151, host::MouseButton::Left, 0));
-    EXPECT_TRUE(host.simulation().keyEvents().empty());
+    EXPECT_TRUE(simulation.keyEvents().empty());
 }
 
 }  // namespace

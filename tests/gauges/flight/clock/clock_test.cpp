@@ -23,7 +23,7 @@ class Clock : public panel_test::GaugeTest {
 protected:
     void SetUp() override { open(kClock); }
     void showTime(double secondsOfDay) {
-        host.simulation().setTimeOfDay(secondsOfDay);
+        simulation.setTimeOfDay(secondsOfDay);
         settle();
     }
 };
@@ -99,7 +99,7 @@ TEST_F(Clock, HourPositionReadsTheHourOnEveryCall) {
 
 TEST_F(Clock, HandsJumpAcrossTwelveAtOnce) {
     showTime(hms(11, 59, 59));
-    host.simulation().setTimeOfDay(hms(12, 0, 0));
+    simulation.setTimeOfDay(hms(12, 0, 0));
     host.update(*gauge);  // one update, no re-initialize: the turning limit applies
     host.draw(*gauge);
     const double top = towards(155, 50);
@@ -127,16 +127,16 @@ TEST_F(Clock, EachScrewSendsItsEventAndOnlyTheMinutesRepeat) {
         EXPECT_EQ(hit->area->keyEvent, 0u) << "sent by its mouse callback";
 
         const size_t before = eventsSent(c.event);
-        const size_t all = host.simulation().keyEvents().size();
+        const size_t all = simulation.keyEvents().size();
         click(c.x, c.y);
         EXPECT_EQ(eventsSent(c.event), before + 1) << std::hex << c.event;
-        EXPECT_EQ(host.simulation().keyEvents().back().second, 0);
-        EXPECT_EQ(host.simulation().keyEvents().size(), all + 1);
+        EXPECT_EQ(simulation.keyEvents().back().second, 0);
+        EXPECT_EQ(simulation.keyEvents().size(), all + 1);
 
         // Held for a second: the minute screw repeats, the others do not.
-        host.input().press(*gauge, c.x, c.y, host::MouseButton::Left, host.simulation().time());
+        host.input().press(*gauge, c.x, c.y, host::MouseButton::Left, simulation.time());
         frames(18);
-        host.input().release(host.simulation().time());
+        host.input().release(simulation.time());
         const size_t held = eventsSent(c.event) - before - 1;
         if (c.repeats) {
             EXPECT_GE(held, 7u) << std::hex << c.event;
@@ -145,11 +145,11 @@ TEST_F(Clock, EachScrewSendsItsEventAndOnlyTheMinutesRepeat) {
         }
     }
     // The face between the screws sends nothing.
-    const size_t all = host.simulation().keyEvents().size();
+    const size_t all = simulation.keyEvents().size();
     for (auto [x, y] : {std::pair{150, 145}, {150, 25}, {150, 250}, {15, 150}, {295, 150}, {29, 250}, {281, 25}}) {
         click(x, y);
     }
-    EXPECT_EQ(host.simulation().keyEvents().size(), all);
+    EXPECT_EQ(simulation.keyEvents().size(), all);
 }
 
 TEST_F(Clock, ScrewsSetTheTimeTheHandsShow) {

@@ -73,10 +73,10 @@ TEST_F(DirectionalGyro, HeadingMapsOntoTheStripTravel) {
 
 TEST_F(DirectionalGyro, FailedGyroHoldsTheStrip) {
     show(90);
-    host.simulation().setFailure(11, true);
+    simulation.setFailure(11, true);
     show(180);
     EXPECT_DOUBLE_EQ(item(Strip).travelX, 432);
-    host.simulation().setFailure(11, false);
+    simulation.setFailure(11, false);
     show(180);
     EXPECT_DOUBLE_EQ(item(Strip).travelX, 288);
 }

@@ -33,7 +33,7 @@ protected:
     void stopReset() { click(kStopX, kButtonY); }
     // Whole seconds of simulated time, one frame each.
     void seconds(int n) {
-        for (int i = 0; i < n; ++i) host.step(1.0);
+        for (int i = 0; i < n; ++i) { simulation.advance(1.0); host.frame(); }
     }
     size_t clicksPlayed() { return soundScriptPlayCount(); }
 };
@@ -51,14 +51,15 @@ TEST_F(Timer, RecordsAndStartingState) {
 
     ASSERT_EQ(gauge->display.items.size(), 3u);
     EXPECT_EQ(item(Case).resource, 1000);
-    EXPECT_EQ(item(Case).imageFlags, ImageTransparent | ImageLuminous);
+    EXPECT_EQ(gauge->elements()[Case].element->imageFlags, ImageTransparent | ImageLuminous);
+    EXPECT_TRUE(item(Case).transparent && item(Case).luminous);
     struct Expected {
         int index;
         double x;
     } displays[] = {{SecondsDisplay, 151}, {MinutesDisplay, 72}};
     for (const Expected& d : displays) {
         const host::DisplayItem& text = item(d.index);
-        EXPECT_EQ(text.kind, String);
+        EXPECT_EQ(text.kind, host::DrawKind::Text);
         EXPECT_EQ(text.x, d.x);
         EXPECT_EQ(text.y, 55);
         EXPECT_EQ(text.boxWidth, 78u);
@@ -68,8 +69,10 @@ TEST_F(Timer, RecordsAndStartingState) {
         EXPECT_EQ(text.highlightColour, 0x005C5C5Cu);
         EXPECT_EQ(text.fontFace, "quartz");
         EXPECT_EQ(text.fontWeight, 400u);
-        EXPECT_EQ(text.drawTextFlags, 0x25u);
-        EXPECT_EQ(text.imageFlags, ImageErase | ImageBright);
+        EXPECT_EQ(text.alignX, host::TextAlign::Centre);   // draw-text flags 0x25
+        EXPECT_EQ(text.alignY, host::TextAlign::Centre);
+        EXPECT_EQ(gauge->elements()[size_t(d.index)].element->imageFlags, ImageErase | ImageBright);
+        EXPECT_TRUE(text.bright);
         EXPECT_EQ(text.highlightFirst, -1);
     }
     EXPECT_EQ(shown(), "000:00");
@@ -110,11 +113,12 @@ TEST_F(Timer, CountsOneSecondForEachChangeOfTheClockSeconds) {
     seconds(7);
     EXPECT_EQ(shown(), "000:07");
     // Several updates within one clock second count it once.
-    for (int i = 0; i < 18; ++i) host.step(1.0 / 18.0);
+    for (int i = 0; i < 18; ++i) { simulation.advance(1.0 / 18.0); host.frame(); }
     EXPECT_EQ(shown(), "000:08");
-    for (int i = 0; i < 5; ++i) host.step(0.1);
+    for (int i = 0; i < 5; ++i) { simulation.advance(0.1); host.frame(); }
     // A jump of several seconds in one update counts one.
-    host.step(5.0);
+    simulation.advance(5.0);
+    host.frame();
     EXPECT_EQ(shown(), "000:09");
     // Frames without time passing count nothing.
     for (int i = 0; i < 5; ++i) host.frame();
@@ -220,11 +224,11 @@ TEST_F(Timer, ButtonsWorkWithoutSound) {
 TEST_F(Timer, PowerFailureBlanksBothDisplays) {
     start();
     seconds(2);
-    host.simulation().setFailure(1, true);
+    simulation.setFailure(1, true);
     seconds(1);
     EXPECT_TRUE(item(SecondsDisplay).text.empty());
     EXPECT_TRUE(item(MinutesDisplay).text.empty());
-    host.simulation().setFailure(1, false);
+    simulation.setFailure(1, false);
     seconds(1);
     EXPECT_FALSE(item(SecondsDisplay).text.empty());
 }

@@ -91,13 +91,13 @@ TEST_F(TurnCoordinator, BothFollowAtOnceAndTheFailureHoldsOnlyTheNeedle) {
     frames(1);
     EXPECT_SAME_DIRECTION(item(TurnNeedle).angle, rightMark());
     EXPECT_SAME_DIRECTION(item(Ball).angle, ballLeft());
-    host.simulation().setFailure(1, true);
+    simulation.setFailure(1, true);
     vars().set(var::turnRate, -1024);
     vars().set(var::ballPosition, 127);
     frames(1);
     EXPECT_SAME_DIRECTION(item(TurnNeedle).angle, rightMark());
     EXPECT_SAME_DIRECTION(item(Ball).angle, ballRight());
-    host.simulation().setFailure(1, false);
+    simulation.setFailure(1, false);
     frames(1);
     EXPECT_SAME_DIRECTION(item(TurnNeedle).angle, leftMark());
 }

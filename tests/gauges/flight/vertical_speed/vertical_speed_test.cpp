@@ -36,7 +36,7 @@ TEST_F(VerticalSpeed, AreaListHoldsNothingToClick) {
             host.input().release(0);
         }
     }
-    EXPECT_TRUE(host.simulation().keyEvents().empty());
+    EXPECT_TRUE(simulation.keyEvents().empty());
 }
 
 TEST_F(VerticalSpeed, Records) {
@@ -101,11 +101,11 @@ TEST_F(VerticalSpeed, NeedleFollowsItsValueAtOnce) {
 
 TEST_F(VerticalSpeed, InstrumentFailureHoldsTheNeedle) {
     frames(1);
-    host.simulation().setFailure(1, true);
+    simulation.setFailure(1, true);
     vars().set(var::verticalSpeed, 3600);
     frames(3);
     EXPECT_NEAR(needleAngle(), 180, 1e-9);
-    host.simulation().setFailure(1, false);
+    simulation.setFailure(1, false);
     frames(1);
     EXPECT_SAME_DIRECTION(needleAngle(), upperStop());
 }

@@ -182,7 +182,7 @@ TEST_F(Instruments, GearLampsAtTheStopsAndBetween) {
         EXPECT_EQ(item("Landing_Gear", 2).resource, 8720 + c.transit) << c.position;
         EXPECT_EQ(item("Landing_Gear", 2).image, state("Landing_Gear", 2).pictures.at(size_t(c.transit)));
     }
-    EXPECT_TRUE(item("Landing_Gear", 1).imageFlags & ImageBright);
+    EXPECT_TRUE(item("Landing_Gear", 1).bright);
 }
 
 // The airbrake and stall lamps follow their variables directly.
@@ -197,7 +197,7 @@ TEST_F(Instruments, LampsFollowTheirVariables) {
     EXPECT_EQ(item("Airbrakes", 1).resource, 8960);
     EXPECT_EQ(item("Airbrakes", 1).image, item("Airbrakes", 0).image);  // the dark lamp is the face
     EXPECT_EQ(item("Stall", 1).resource, 9216);
-    EXPECT_EQ(item("Airbrakes", 0).imageFlags, ImageTransparent | 0x10u);
+    EXPECT_EQ(state("Airbrakes", 0).element->imageFlags, ImageTransparent | 0x10u);
 }
 
 TEST_F(Instruments, AttitudeSpritesSliderAndMasks) {
@@ -220,8 +220,8 @@ TEST_F(Instruments, AttitudeSpritesSliderAndMasks) {
     // scale: texture pixels per face pixel.
     EXPECT_DOUBLE_EQ(horizon.textureScaleX, 1 / 2.25);
     EXPECT_DOUBLE_EQ(bankIndex.textureScaleY, 1 / 2.25);
-    EXPECT_TRUE(horizon.imageFlags & ImageBilinear);
-    EXPECT_FALSE(item("Accelerometer", 1).imageFlags & ImageBilinear);
+    EXPECT_TRUE(state("Attitude", 1).element->imageFlags & ImageBilinear);
+    EXPECT_FALSE(state("Accelerometer", 1).element->imageFlags & ImageBilinear);
 
     show(var::aircraftSymbolSetting, 100);
     EXPECT_DOUBLE_EQ(item("Attitude", 3).shiftY, -10);
@@ -230,17 +230,17 @@ TEST_F(Instruments, AttitudeSpritesSliderAndMasks) {
 }
 
 TEST_F(Instruments, FailuresActOnTheirElements) {
-    host.simulation().setFailure(3, true);
+    simulation.setFailure(3, true);
     frames(1);
     EXPECT_TRUE(item("Airspeed", 1).hidden);
-    host.simulation().setFailure(3, false);
+    simulation.setFailure(3, false);
     show(var::fuelQuantityFraction, 0.5);
-    host.simulation().setFailure(10, true);
+    simulation.setFailure(10, true);
     show(var::fuelQuantityFraction, 0.9);
     EXPECT_DOUBLE_EQ(shown("Fuel_Quantity", 1), 50);  // frozen
-    host.simulation().setFailure(10, false);
+    simulation.setFailure(10, false);
     show(var::magneticHeading, 10);
-    host.simulation().setFailure(12, true);
+    simulation.setFailure(12, true);
     show(var::magneticHeading, 90);
     show(var::setHeading, 30);
     EXPECT_DOUBLE_EQ(shown("Compass", 2), 10);  // the heading pointer is frozen

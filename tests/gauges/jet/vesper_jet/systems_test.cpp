@@ -9,7 +9,7 @@ namespace {
 class Systems : public jet_test::JetModule {
 protected:
     void send(uint32_t event, int times = 1) {
-        for (int i = 0; i < times; ++i) host.simulation().sendKeyEvent(event, 0);
+        for (int i = 0; i < times; ++i) simulation.sendKeyEvent(event, 0);
     }
     double number(int32_t id) { return vars().number(id); }
 };
@@ -110,7 +110,7 @@ TEST_F(Systems, GearStateBelongsToItsSimulation) {
     host::Simulation other(otherLog);
     other.advance(2.0);
     EXPECT_DOUBLE_EQ(other.variables().number(var::gearPosition), 16383);
-    host.simulation().advance(2.0);
+    simulation.advance(2.0);
     EXPECT_NEAR(number(var::gearPosition), 16383 / 2.0, 1e-6);
 }
 

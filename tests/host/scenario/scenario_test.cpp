@@ -6,7 +6,7 @@
 
 #include "framework/ids.h"
 #include "host/sim/clock.h"
-#include "host/sim/scenario.h"
+#include "host/scenario/scenario.h"
 #include "host/sim/simulation.h"
 
 namespace {

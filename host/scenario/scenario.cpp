@@ -1,4 +1,4 @@
-#include "host/sim/scenario.h"
+#include "host/scenario/scenario.h"
 
 #include <algorithm>
 #include <cctype>
