@@ -8,5 +8,6 @@
 #include "framework/ids/core.h"
 #include "framework/ids/flight.h"
 #include "framework/ids/jet.h"
+#include "framework/ids/navigation.h"
 #include "framework/ids/radio.h"
 #include "framework/ids/systems.h"

@@ -1,10 +1,52 @@
-// Engine, fuel, airframe, upper panel and autopilot of the airliner.
+// Engine, fuel, airframe, upper panel and autopilot of the airliner. Engine 2's
+// variables are engine 1's plus 35. Gear (333) and flap positions (329) as
+// the jet reads them, and the gear-lever event (0x10022), are named in jet.h.
 #pragma once
 
 #include <cstdint>
 
 namespace var {
+// Engine levers, -4096 to 16384 as the quadrant drags them.
+constexpr int32_t engine1Throttle = 128;
+constexpr int32_t engine1Propeller = 129;
+constexpr int32_t engine1Mixture = 130;
+constexpr int32_t engine2Throttle = 163;
+constexpr int32_t engine2Propeller = 164;
+constexpr int32_t engine2Mixture = 165;
+// Engine readings.
+constexpr int32_t engine1Speed = 136;            // the reading the tachometer scales
+constexpr int32_t engine1Gate = 148;             // the manifold needle follows its reading above 6000
+constexpr int32_t engine1Manifold = 152;         // the manifold-pressure reading
+constexpr int32_t engine2Speed = 171;
+constexpr int32_t engine2Gate = 183;
+constexpr int32_t engine2Manifold = 187;
+// Fuel tank levels, 0 empty to 8388608 full.
+constexpr int32_t fuelLeftMain = 291;
+constexpr int32_t fuelLeftAux = 293;
+constexpr int32_t fuelRightMain = 297;
+constexpr int32_t fuelRightAux = 299;
+// Airframe.
+constexpr int32_t elevatorTrim = 318;            // -16383 to 16383
+constexpr int32_t flapLever = 328;               // the flap position the lever's marker shows
+constexpr int32_t gearSecond = 331;              // a second gear reading the lamps look at
+constexpr int32_t gearLights = 332;              // gear position the lamps show: 0 up, 16383 fully down
 }  // namespace var
 
 namespace key {
+// Quadrant levers, each sent with the lever value.
+constexpr uint32_t engine1ThrottleSet = 0x1011C;
+constexpr uint32_t engine2ThrottleSet = 0x1011D;
+constexpr uint32_t engine1MixtureSet = 0x1017F;
+constexpr uint32_t engine2MixtureSet = 0x10180;
+constexpr uint32_t engine1PropellerSet = 0x10183;
+constexpr uint32_t engine2PropellerSet = 0x10184;
+constexpr uint32_t carburettorAirUp = 0x101ED;         // the levers up
+constexpr uint32_t carburettorAirMiddleOrDown = 0x101EE;   // the levers to the middle or down
+constexpr uint32_t elevatorTrimSet = 0x100AA;
+// Flap lever notches.
+constexpr uint32_t flapsUp = 0x1003B;
+constexpr uint32_t flapsQuarter = 0x1003D;
+constexpr uint32_t flapsHalf = 0x1003F;
+constexpr uint32_t flapsThreeQuarters = 0x10041;
+constexpr uint32_t flapsDown = 0x10043;
 }  // namespace key

@@ -115,8 +115,8 @@ TEST(RenderCommand, RendersTheAirlinerThroughTheDefaultScenario) {
     for (const char* name : {"ground.png", "climbing-turn.png", "setting-30.12inhg.png", "setting-millibars.png",
                              "climb-1500ft.png", "night-1500ft.png", "airliner.png"}) {
         const Picture p = Picture::readPng(out / name);
-        EXPECT_EQ(p.width(), 860) << name;
-        EXPECT_EQ(p.height(), 480) << name;
+        EXPECT_EQ(p.width(), 1740) << name;
+        EXPECT_EQ(p.height(), 800) << name;
         EXPECT_THAT(run.out, HasSubstr("wrote " + (out / name))) << name;
     }
     // The panel's paint by day, darker at night; the altimeter on it.
