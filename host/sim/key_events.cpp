@@ -11,7 +11,7 @@ namespace {
 
 std::vector<KeyEventInfo> joinKeyEvents() {
     std::vector<KeyEventInfo> all;
-    for (auto part : {coreKeyEvents, flightKeyEvents, radioKeyEvents, systemsKeyEvents, jetKeyEvents}) {
+    for (auto part : {coreKeyEvents, flightKeyEvents, radioKeyEvents, navigationKeyEvents, systemsKeyEvents, jetKeyEvents}) {
         for (const KeyEventInfo& k : part()) all.push_back(k);
     }
     std::stable_sort(all.begin(), all.end(), [](const KeyEventInfo& a, const KeyEventInfo& b) { return a.id < b.id; });

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<VariableInfo> joinVariables() {
     std::vector<VariableInfo> all;
-    for (auto part : {coreVariables, flightVariables, radioVariables, systemsVariables, jetVariables}) {
+    for (auto part : {coreVariables, flightVariables, radioVariables, navigationVariables, systemsVariables, jetVariables}) {
         for (const VariableInfo& v : part()) all.push_back(v);
     }
     std::stable_sort(all.begin(), all.end(), [](const VariableInfo& a, const VariableInfo& b) { return a.id < b.id; });
