@@ -2,13 +2,14 @@
 #
 #   bin/panelhost, bin/gauge_export_check
 #   lib/libgauge_platform.so                     the platform library
-#   lib/libart_library.a, libart_main.a, libart_files_only.a
+#   lib/libart_library.a, libart_main.a           the artwork generator
 #   lib/panelhost/gauges/*.gauge                 the deliverables
 #   lib/cmake/PanelGaugeKit/                     find_package(PanelGaugeKit):
 #                                                add_gauge_module(), plugin.map
 #   include/panelgaugekit/{framework,platform,art}/*.h
 #   share/panelgaugekit/framework/*.cpp          the framework, built into
 #                                                each plug-in
+#   share/panelgaugekit/art/files_only.cpp       artwork that draws nothing
 #   share/panelhost/{panels,scenarios}/, share/doc/panelhost/
 #
 # Everything is found relative to where it is installed: panelhost's RPATH
@@ -22,7 +23,6 @@ add_library(PanelGaugeKit::framework ALIAS gauge_framework)
 add_library(PanelGaugeKit::platform ALIAS gauge_platform)
 add_library(PanelGaugeKit::art ALIAS art_library)
 add_library(PanelGaugeKit::art_main ALIAS art_main)
-add_library(PanelGaugeKit::art_files_only ALIAS art_files_only)
 add_executable(PanelGaugeKit::export_check ALIAS gauge_export_check)
 
 include(CMakePackageConfigHelpers)
@@ -31,6 +31,7 @@ include(CMakePackageConfigHelpers)
 # default gauge folder.
 file(RELATIVE_PATH bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 file(RELATIVE_PATH gauges_to_lib ${CMAKE_INSTALL_PREFIX}/${PANEL_INSTALL_GAUGEDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+string(REGEX REPLACE "/$" "" gauges_to_lib "${gauges_to_lib}")
 
 # The host and its plug-ins.
 set_target_properties(panelhost PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
@@ -46,7 +47,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR
 set_target_properties(gauge_platform PROPERTIES EXPORT_NAME platform)
 set_target_properties(art_library PROPERTIES EXPORT_NAME art)
 set_target_properties(gauge_export_check PROPERTIES EXPORT_NAME export_check)
-install(TARGETS gauge_platform art_library art_main art_files_only gauge_export_check
+install(TARGETS gauge_platform art_library art_main gauge_export_check
   EXPORT PanelGaugeKitTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -67,13 +68,14 @@ foreach(source ${framework_sources})
   cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${framework_dir} OUTPUT_VARIABLE path)
   cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${framework_dir} OUTPUT_VARIABLE relative)
   cmake_path(GET relative PARENT_PATH folder)
-  install(FILES ${path} DESTINATION ${PANEL_KIT_INSTALL_SOURCEDIR}/${folder})
+  install(FILES ${path} DESTINATION ${PANEL_KIT_INSTALL_SOURCEDIR}/framework/${folder})
   if(path MATCHES "\\.(c|cc|cpp)$")
     list(APPEND PANEL_KIT_FRAMEWORK_SOURCES ${relative})
   endif()
 endforeach()
 install(FILES ${framework_dir}/module_entry.cpp ${framework_dir}/module_entry_stateless.cpp
-  DESTINATION ${PANEL_KIT_INSTALL_SOURCEDIR})
+  DESTINATION ${PANEL_KIT_INSTALL_SOURCEDIR}/framework)
+install(FILES ${PROJECT_SOURCE_DIR}/art/files_only.cpp DESTINATION ${PANEL_KIT_INSTALL_SOURCEDIR}/art)
 
 # The package: its configuration, version, add_gauge_module() and the
 # version script.

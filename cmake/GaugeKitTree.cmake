@@ -10,7 +10,7 @@ set(PANEL_KIT_VERSION 1.0.0)
 # Install places, relative to the prefix.
 set(PANEL_KIT_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/panelgaugekit)
 set(PANEL_KIT_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/PanelGaugeKit)
-set(PANEL_KIT_INSTALL_SOURCEDIR ${CMAKE_INSTALL_DATADIR}/panelgaugekit/framework)
+set(PANEL_KIT_INSTALL_SOURCEDIR ${CMAKE_INSTALL_DATADIR}/panelgaugekit)
 set(PANEL_INSTALL_GAUGEDIR ${CMAKE_INSTALL_LIBDIR}/panelhost/gauges)
 set(PANEL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/panelhost)
 
@@ -21,8 +21,10 @@ file(RELATIVE_PATH built_gauges ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${PANEL_GAUGE_
 set(PANEL_GAUGE_FOLDER_DEFINITIONS
   PANEL_INSTALLED_GAUGES="${installed_gauges}" PANEL_BUILT_GAUGES="${built_gauges}")
 
-# The framework's entry points are compiled into each plug-in from here.
+# The framework's entry points are compiled into each plug-in from here, and
+# the artwork of a plug-in that draws nothing into its artwork program.
 set(PANEL_KIT_FRAMEWORK_DIR ${PROJECT_SOURCE_DIR}/framework)
+set(PANEL_KIT_ART_DIR ${PROJECT_SOURCE_DIR}/art)
 # The artwork programs and the export check run under the sanitizers too.
 set(PANEL_KIT_TOOL_ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp)
 

@@ -40,8 +40,9 @@
 # compile definitions or libraries of its own.
 #
 # Whoever includes this file first defines the kit's targets PanelGaugeKit::
-# framework, platform, art_main, art_files_only and export_check, and
-# PANEL_KIT_FRAMEWORK_DIR, the folder of the framework's entry-point sources.
+# framework, platform, art_main and export_check; PANEL_KIT_FRAMEWORK_DIR, the
+# folder of the framework's entry-point sources; and PANEL_KIT_ART_DIR, the
+# folder of files_only.cpp, the artwork of a plug-in that draws nothing.
 # PANEL_KIT_TOOL_ENVIRONMENT, when set, is a list of VAR=value the build-time
 # tools run with.
 set(PANEL_PLUGIN_VERSION_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/plugin.map)
@@ -89,11 +90,10 @@ function(add_gauge_module name)
   set(resources_cpp ${art_dir}/resources.cpp)
   if(GM_ARTWORK)
     add_executable(${name}.artgen ${GM_ARTWORK})
-    target_link_libraries(${name}.artgen PRIVATE PanelGaugeKit::art_main)
   else()
-    add_executable(${name}.artgen)
-    target_link_libraries(${name}.artgen PRIVATE PanelGaugeKit::art_files_only)
+    add_executable(${name}.artgen ${PANEL_KIT_ART_DIR}/files_only.cpp)
   endif()
+  target_link_libraries(${name}.artgen PRIVATE PanelGaugeKit::art_main)
   target_include_directories(${name}.artgen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${name}.artgen PRIVATE ${PANEL_WARNINGS})
   set_target_properties(${name}.artgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/art-tools)
