@@ -28,6 +28,16 @@ fi
   --gauges "$kit/build/gauges" --out "$kit/render"
 # The installed host finds its own plug-ins.
 "$kit/prefix/bin/panelhost" render "$kit/prefix/share/panelhost/panels/airliner.cfg" --frames 1 --out "$kit/render"
+# The installed kit refuses a plug-in whose Linkage is not exported.
+cp -r examples/trainer_airspeed "$kit/unexported"
+sed -i '/framework\/plugin_exports.h/d' "$kit/unexported/trainer_airspeed.cpp"
+cmake -S "$kit/unexported" -B "$kit/unexported/build" -G Ninja -DCMAKE_PREFIX_PATH="$kit/prefix" >/dev/null
+if cmake --build "$kit/unexported/build" >"$kit/unexported.log" 2>&1 ||
+   ! grep -q "trainer_airspeed.cpp: Linkage is not exported; define it" "$kit/unexported.log"; then
+  cat "$kit/unexported.log" >&2
+  echo "the installed kit built a plug-in whose Linkage is not exported, or did not say so" >&2
+  exit 1
+fi
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= -DCMAKE_C_FLAGS_DEBUG= -DPANEL_SANITIZE=ON -DPANEL_BENCHMARKS=OFF
