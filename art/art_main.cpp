@@ -113,8 +113,8 @@ void writeAtomically(const std::string& path, const std::string& content) {
 }
 
 struct ResourceFile {
-    bool bitmap;
-    uint32_t number;
+    bool bitmap = true;  // else a wave
+    uint32_t number = 0;
     std::string path;
 };
 
@@ -136,8 +136,9 @@ int main(int argc, char** argv) {
     for (int i = 3; usable && i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         ResourceFile file;
-        usable = (option == "--bitmap" || option == "--wave") && parseResourceFile(argv[i + 1], option == "--bitmap", file);
-        files.push_back(file);
+        usable = (option == "--bitmap" || option == "--wave") &&
+                 parseResourceFile(argv[i + 1], option == "--bitmap", file);
+        if (usable) files.push_back(file);
     }
     if (!usable) {
         std::fprintf(stderr, "usage: %s OUT_DIR OUT_CPP [--bitmap NUMBER=FILE]... [--wave NUMBER=FILE]...\n",
