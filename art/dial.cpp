@@ -8,7 +8,7 @@ namespace art::dial {
 namespace {
 
 // White-ish paint for marks and lettering: a touch warm, like aged luminous paint.
-constexpr double kMarkRed = 0.94, kMarkGreen = 0.93, kMarkBlue = 0.89;
+constexpr double kMarkRed = kDialLettering.red, kMarkGreen = kDialLettering.green, kMarkBlue = kDialLettering.blue;
 // Needle paint: cream, darker at the edges so the needle reads as slightly rounded.
 constexpr double kNeedleRed = 0.98, kNeedleGreen = 0.96, kNeedleBlue = 0.89;
 constexpr double kNeedleEdge = 0.84;  // fraction of the needle colour at its edges
@@ -59,8 +59,8 @@ double facingLight(double degrees) { return std::max(0.0, std::cos(radians(degre
 
 void setMarkPaint(cairo_t* cr) { cairo_set_source_rgb(cr, kMarkRed, kMarkGreen, kMarkBlue); }
 
-void setDialFont(cairo_t* cr, double size) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+void setLetteringFont(cairo_t* cr, const char* family, double size) {
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     // Unhinted outlines: smooth lettering that does not depend on the screen
     // settings of whoever runs the build.
@@ -189,14 +189,14 @@ void ticks(cairo_t* cr, double cx, double cy, double innerRadius, double outerRa
     cairo_restore(cr);
 }
 
-void text(cairo_t* cr, const char* s, double x, double y, double size) {
+void text(cairo_t* cr, const char* s, double x, double y, double size, const Lettering& lettering) {
     cairo_save(cr);
-    setDialFont(cr, size);
+    setLetteringFont(cr, lettering.family, size);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, s, &ink);
     cairo_move_to(cr, x - (ink.x_bearing + ink.width / 2), y - (ink.y_bearing + ink.height / 2));
     cairo_text_path(cr, s);
-    setMarkPaint(cr);
+    cairo_set_source_rgb(cr, lettering.red, lettering.green, lettering.blue);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -206,10 +206,10 @@ void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, do
     text(cr, s, p.x, p.y, size);
 }
 
-void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tail, double rootWidth,
-            double shoulderWidth, double tipLength, double hubRadius) {
+void needle(cairo_t* cr, double pivotX, double pivotY, const NeedleShape& shape) {
     const double pi = std::numbers::pi;
-    const double root = rootWidth / 2, shoulder = shoulderWidth / 2, shoulderX = length - tipLength;
+    const double length = shape.length, tail = shape.tail, hubRadius = shape.hubRadius;
+    const double root = shape.rootWidth / 2, shoulder = shape.shoulderWidth / 2, shoulderX = length - shape.tipLength;
     cairo_save(cr);
     cairo_translate(cr, pivotX, pivotY);
 
@@ -267,7 +267,31 @@ void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tai
         useSource(cr, capShade);
         cairo_fill(cr);
     }
+
+    if (shape.counterweightRadius > 0) {
+        // Outlined like the needle, in the hub's paint.
+        circlePath(cr, shape.counterweightX, 0, shape.counterweightRadius + kNeedleOutline);
+        setGrey(cr, kOutlineGrey);
+        cairo_fill(cr);
+        circlePath(cr, shape.counterweightX, 0, shape.counterweightRadius);
+        cairo_set_source_rgb(cr, kNeedleRed * 0.93, kNeedleGreen * 0.93, kNeedleBlue * 0.93);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
+}
+
+void addNeedle(Artwork& artwork, const NeedlePicture& picture) {
+    artwork.bitmap(picture.number, picture.width, picture.height, [picture](cairo_t* cr, int, int) {
+        needle(cr, pixelCentre(picture.pivotX), pixelCentre(picture.pivotY), picture.shape);
+    });
+}
+
+void cornerScrews(cairo_t* cr, int width, int height, double inset, double radius, const CornerScrews& slots) {
+    const double left = inset, right = width - inset, top = inset, bottom = height - inset;
+    if (slots.topLeft) screw(cr, left, top, radius, *slots.topLeft);
+    if (slots.topRight) screw(cr, right, top, radius, *slots.topRight);
+    if (slots.bottomLeft) screw(cr, left, bottom, radius, *slots.bottomLeft);
+    if (slots.bottomRight) screw(cr, right, bottom, radius, *slots.bottomRight);
 }
 
 void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees) {
@@ -359,30 +383,6 @@ void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges) {
     circlePath(cr, cx, cy, top - 0.6);
     cairo_stroke(cr);
     cairo_restore(cr);
-}
-
-double tableDegrees(const TablePoint* table, int count, int pivotX, int pivotY, double value) {
-    if (count < 1) return value;
-    auto direction = [&](const TablePoint& p) {
-        const double dx = p.x - pivotX, dy = p.y - pivotY;
-        return dx == 0 && dy == 0 ? 0.0 : std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-    };
-    double angle = direction(table[0]);
-    const bool increasing = table[count - 1].value >= table[0].value;
-    auto atOrBefore = [&](double a, double b) { return increasing ? a <= b : a >= b; };
-    if (count == 1 || atOrBefore(value, table[0].value)) return angle;
-    for (int i = 1; i < count; ++i) {
-        double turn = std::fmod(direction(table[i]) - direction(table[i - 1]), 360.0);
-        if (turn > 180.0) turn -= 360.0;
-        if (turn <= -180.0) turn += 360.0;
-        const double v0 = table[i - 1].value, v1 = table[i].value;
-        if (atOrBefore(value, v1)) {
-            const double fraction = v1 == v0 ? 1.0 : std::clamp((value - v0) / (v1 - v0), 0.0, 1.0);
-            return angle + turn * fraction;
-        }
-        angle += turn;
-    }
-    return angle;
 }
 
 }  // namespace art::dial

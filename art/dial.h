@@ -2,7 +2,9 @@
 // dial has the same case, face, marks, lettering, needles and screws.
 //
 // Coordinates are Cairo user-space pixels (y down). Angles are in degrees
-// clockwise from +x, the host's needle convention: 0 is right, 90 down, 270 up.
+// clockwise from +x, the host's needle convention: 0 is right, 90 down, 270 up;
+// rules::calibratedAngle (host/rules/calibration.h) gives the angle at which
+// the host points a needle for a value of its table, where its marks go.
 // A host pivot at pixel (x, y) is the centre of that pixel, (x + 0.5, y + 0.5):
 // pass that, see pixelCentre().
 //
@@ -14,6 +16,10 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "art/artwork.h"
 
 namespace art::dial {
 
@@ -56,47 +62,76 @@ void face(cairo_t* cr, double cx, double cy, double radius);
 void ticks(cairo_t* cr, double cx, double cy, double innerRadius, double outerRadius, double fromDegrees,
            double toDegrees, int count, double width, int skipEvery = 0);
 
-// Dial lettering: bold clean sans, white-ish, centred on its ink at (x, y).
-void text(cairo_t* cr, const char* s, double x, double y, double size);
+// The face and paint of lettering. Dial lettering is bold clean sans,
+// white-ish; every face is drawn bold with unhinted outlines.
+struct Lettering {
+    const char* family;
+    double red, green, blue;
+};
+inline constexpr Lettering kDialLettering = {"DejaVu Sans", 0.94, 0.93, 0.89};
+
+// Lettering centred on its ink at (x, y).
+void text(cairo_t* cr, const char* s, double x, double y, double size, const Lettering& lettering = kDialLettering);
 // A numeral centred at radius and angle about (cx, cy), kept upright.
 void numeral(cairo_t* cr, const char* s, double cx, double cy, double radius, double degrees, double size);
 
-// A needle pointing right (+x) from (pivotX, pivotY): cream with a dark
-// outline kNeedleOutline wide round it, widths taken across the needle. It runs from the rounded tail end
-// at -tail (rootWidth wide) to the pivot (rootWidth), widens or narrows to
-// shoulderWidth at length - tipLength, then closes in a point at length. A hub
-// of hubRadius (0 for none) with a dark cap covers the pivot.
-void needle(cairo_t* cr, double pivotX, double pivotY, double length, double tail, double rootWidth,
-            double shoulderWidth, double tipLength, double hubRadius);
+// The shape of a needle pointing right (+x) from its pivot, widths taken
+// across the needle: it runs from the rounded tail end at -tail (rootWidth
+// wide) to the pivot (rootWidth), widens or narrows to shoulderWidth at
+// length - tipLength, then closes in a point at length. A hub of hubRadius
+// (0 for none) with a dark cap covers the pivot; a round counterweight of
+// counterweightRadius (0 for none) may sit on the needle at counterweightX
+// (negative: behind the pivot, on the tail).
+struct NeedleShape {
+    double length, tail, rootWidth, shoulderWidth, tipLength;
+    double hubRadius = 0;
+    double counterweightX = 0, counterweightRadius = 0;
+};
+
+// Whether the needle with its outline lies inside a width x height picture
+// when pivoted on pixel (pivotX, pivotY) of it: what a gauge's artwork
+// checks with static_assert for each needle picture.
+constexpr bool fitsPicture(const NeedleShape& n, int pivotX, int pivotY, int width, int height) {
+    auto larger = [](double a, double b) { return a > b ? a : b; };
+    const double px = pixelCentre(pivotX), py = pixelCentre(pivotY);
+    const double halfWidth = larger(n.rootWidth, n.shoulderWidth) / 2;
+    const double halfHeight = larger(larger(halfWidth, n.hubRadius), n.counterweightRadius) + kNeedleOutline;
+    const double counterweightBack = n.counterweightRadius > 0 ? n.counterweightRadius - n.counterweightX : 0;
+    const double back = larger(larger(n.tail, n.hubRadius), counterweightBack) + kNeedleOutline;
+    return px + n.length + kNeedleOutline <= width && px - back >= 0 && py - halfHeight >= 0 &&
+           py + halfHeight <= height;
+}
+
+// Paints the needle in cream with a dark outline kNeedleOutline wide round
+// it, pivoted on (pivotX, pivotY): pass the pivot pixel's centre.
+void needle(cairo_t* cr, double pivotX, double pivotY, const NeedleShape& shape);
+
+// A needle's picture: its bitmap number and size, the pixel of it the needle
+// turns about (the needle element's offset), and the needle's shape.
+struct NeedlePicture {
+    uint32_t number;
+    int width, height;
+    int pivotX, pivotY;
+    NeedleShape shape;
+};
+constexpr bool fitsPicture(const NeedlePicture& p) {
+    return fitsPicture(p.shape, p.pivotX, p.pivotY, p.width, p.height);
+}
+
+// Adds the needle's bitmap, the needle painted about the centre of its pivot pixel.
+void addNeedle(Artwork& artwork, const NeedlePicture& picture);
 
 // A slotted screw head, the slot turned slotDegrees, set in a small recess.
 void screw(cairo_t* cr, double cx, double cy, double radius, double slotDegrees);
 
+// The screws in the corners of a width x height case, inset from both edges:
+// each corner given its screw's slot angle; a corner left empty has none.
+struct CornerScrews {
+    std::optional<double> topLeft, topRight, bottomLeft, bottomRight;
+};
+void cornerScrews(cairo_t* cr, int width, int height, double inset, double radius, const CornerScrews& slots);
+
 // A black knurled setting knob seen from the front, with ridges round its rim.
 void knurledKnob(cairo_t* cr, double cx, double cy, double radius, int ridges);
-
-// A point of a needle's calibration table: the face pixel (x, y) its tip
-// points at for value.
-struct TablePoint {
-    double x, y, value;
-};
-
-// The angle at which the host draws a needle pivoted on pixel (pivotX,
-// pivotY) for value on a calibration table (points in order of value,
-// increasing or decreasing): between two points the needle turns from the
-// direction of one to the other, seen from the pivot, the shorter way and in
-// proportion to the value, the angle running on continuously along the table;
-// beyond either end it stays at the end point. Marks placed at these angles
-// are where the needle points. Degrees as everywhere here.
-double tableDegrees(const TablePoint* table, int count, int pivotX, int pivotY, double value);
-
-// The same for a table of any records with x, y and value (a gauge's own
-// calibration table, shared with its artwork).
-template <class Record, size_t N>
-double tableDegrees(const Record (&table)[N], int pivotX, int pivotY, double value) {
-    TablePoint points[N];
-    for (size_t i = 0; i < N; ++i) points[i] = {double(table[i].x), double(table[i].y), double(table[i].value)};
-    return tableDegrees(points, int(N), pivotX, pivotY, value);
-}
 
 }  // namespace art::dial

@@ -3,10 +3,11 @@
 #   bin/panelhost, bin/gauge_export_check
 #   lib/libgauge_platform.so                     the platform library
 #   lib/libart_library.a, libart_main.a           the artwork generator
+#   lib/libhost_rules.a                          the plug-in interface's rules
 #   lib/panelhost/gauges/*.gauge                 the deliverables
 #   lib/cmake/PanelGaugeKit/                     find_package(PanelGaugeKit):
 #                                                add_gauge_module(), plugin.map
-#   include/panelgaugekit/{framework,platform,art}/*.h
+#   include/panelgaugekit/{framework,platform,art,host/rules}/*.h
 #   share/panelgaugekit/framework/*.cpp          the framework, built into
 #                                                each plug-in
 #   share/panelgaugekit/art/files_only.cpp       artwork that draws nothing
@@ -47,14 +48,17 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR
 set_target_properties(gauge_platform PROPERTIES EXPORT_NAME platform)
 set_target_properties(art_library PROPERTIES EXPORT_NAME art)
 set_target_properties(gauge_export_check PROPERTIES EXPORT_NAME export_check)
-install(TARGETS gauge_platform art_library art_main gauge_export_check
+set_target_properties(host_rules PROPERTIES EXPORT_NAME rules)
+install(TARGETS gauge_platform art_library art_main host_rules gauge_export_check
   EXPORT PanelGaugeKitTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT PanelGaugeKitTargets NAMESPACE PanelGaugeKit:: DESTINATION ${PANEL_KIT_INSTALL_CMAKEDIR})
 
-foreach(folder framework platform art)
+# The rules of the plug-in interface come too: artwork places its marks
+# with the host's own calibration (host/rules/calibration.h).
+foreach(folder framework platform art host/rules)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${PANEL_KIT_INSTALL_INCLUDEDIR}/${folder}
     FILES_MATCHING PATTERN "*.h")
 endforeach()

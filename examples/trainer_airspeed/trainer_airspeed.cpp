@@ -1,4 +1,5 @@
 // A trainer's airspeed indicator: one needle over a dial of 0 to 200 knots.
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -27,36 +28,10 @@ StaticImageElement face = {
 };
 ElementHeader* const rootList[] = {&face.header, nullptr};
 
-void query() { lifecycle::query(airspeedGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(airspeedGauge, resourceModule); }
-void initialize() { lifecycle::initialize(airspeedGauge); }
-void update() { lifecycle::update(airspeedGauge); }
-void generate(uint32_t phase) { lifecycle::generate(airspeedGauge, phase); }
-void draw() { lifecycle::draw(airspeedGauge); }
-void kill() { lifecycle::kill(airspeedGauge); }
-
-GaugeHeader airspeedGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = "Trainer_Airspeed",
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 50,
-};
+GaugeHeader airspeedGauge = kit::gauge610<kit::Routines610<airspeedGauge>>(
+    {.name = "Trainer_Airspeed", .elements = rootList, .defaultWidth = 50});
 GaugeHeader* const gauges[] = {&airspeedGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

@@ -1,11 +1,12 @@
 // Reading a command's arguments: "--name value", "--name=value" and plain
-// words, for the panelhost commands that take options.
+// words, for the panelhost commands that take options. A value that is a
+// number is read with host::parseDecimal, as panel files read theirs.
 #pragma once
 
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "host/base/numbers.h"
 
 namespace host::app {
 
@@ -48,12 +49,5 @@ private:
     std::string word_;
     std::optional<std::string> inlineValue_;
 };
-
-// A finite decimal number and nothing after it.
-inline bool parseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
-}
 
 }  // namespace host::app

@@ -102,7 +102,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                 const auto choice = host::window::soundChoiceNamed(v);
                 if (!choice) return badUsage("--sound takes sdl or none, not \"" + v + "\"");
                 o.sound = *choice;
-            } else if (!host::app::parseNumber(v, n)) {
+            } else if (!host::parseDecimal(v, n)) {
                 return badUsage(arg + " takes a number, not \"" + v + "\"");
             } else if (arg == "--scale") {
                 if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");

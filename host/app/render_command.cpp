@@ -103,7 +103,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                 o.gauges.push_back(v);
             } else if (arg == "--sound-out") {
                 o.soundOut = v;
-            } else if (!host::app::parseNumber(v, n)) {
+            } else if (!host::parseDecimal(v, n)) {
                 return badUsage(arg + " takes a number, not \"" + v + "\"");
             } else if (arg == "--seconds") {
                 if (!(n > 0) || n > host::kScenarioLongest) return badUsage("--seconds takes a time above 0 and at most 1000000");

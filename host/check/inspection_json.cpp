@@ -3,7 +3,7 @@
 #include "host/check/inspection.h"
 #include "host/check/json_writer.h"
 #include "host/check/record_names.h"
-#include "host/core/element_tree.h"
+#include "host/rules/element_kinds.h"
 
 namespace host::check {
 
@@ -53,7 +53,7 @@ void colour(JsonWriter& j, const std::string& name, ColourWord c) {
 void element(JsonWriter& j, const ElementView& e) {
     j.beginObject();
     j.field("index", e.index).field("depth", e.depth).field("parent", e.parent);
-    j.field("kind", elementKindName(e.kind)).field("resource", e.resource);
+    j.field("kind", rules::elementKindName(e.kind)).field("resource", e.resource);
     point(j, "position", e.position.x, e.position.y);
     point(j, "offset", e.offset.x, e.offset.y);
     j.field("imageFlags", e.imageFlags).field("imageFlagNames", imageFlagNames(e.imageFlags));

@@ -3,7 +3,7 @@
 
 #include "host/check/inspection.h"
 #include "host/check/record_names.h"
-#include "host/core/element_tree.h"
+#include "host/rules/element_kinds.h"
 
 namespace host::check {
 
@@ -42,7 +42,7 @@ std::string sourceText(const SourceView& s) {
 
 // The element's first line: kind, pictures and where it sits.
 std::string headLine(const ElementView& e) {
-    std::string out = "#" + std::to_string(e.index) + " " + elementKindName(e.kind);
+    std::string out = "#" + std::to_string(e.index) + " " + rules::elementKindName(e.kind);
     switch (e.kind) {
         case StaticImage:
         case Slider: out += " bitmap " + picture(e.pictures[0]) + " at " + point(e.position.x, e.position.y); break;

@@ -6,6 +6,7 @@
 
 #include "framework/wave_file.h"
 #include "host/core/bitmap.h"
+#include "host/rules/pictures.h"
 
 namespace host::check {
 
@@ -40,7 +41,6 @@ const ResourceEntry* findResource(const ModuleResources& directory, const char* 
 }
 
 std::vector<PictureNeed> picturesNeeded(const ElementHeader& element, uint32_t headerVersion) {
-    const bool v700 = headerVersion == HeaderVersion700;
     const int32_t n = element.resource;
     switch (element.kind) {
         case StaticImage:
@@ -50,12 +50,12 @@ std::vector<PictureNeed> picturesNeeded(const ElementHeader& element, uint32_t h
             const uint32_t states = std::max(as<IconElement>(element).stateCount, 1u);
             std::vector<PictureNeed> needs;
             for (uint32_t k = 0; k < states; ++k) {
-                needs.push_back({"state " + std::to_string(k), n + int32_t(k) * (v700 ? 1 : 3)});
+                needs.push_back({"state " + std::to_string(k), rules::iconStatePicture(headerVersion, n, int32_t(k))});
             }
             return needs;
         }
-        case MovingImage: return {{"strip", n}, {"window", n + 3}};
-        case Sprite: return {{"texture", n}, {"mask", n + (v700 ? 1 : 3)}};
+        case MovingImage: return {{"strip", n}, {"window", rules::movingImageWindowPicture(n)}};
+        case Sprite: return {{"texture", n}, {"mask", rules::spriteMaskPicture(headerVersion, n)}};
         case String: return {};
     }
     return {};

@@ -26,8 +26,7 @@ struct PictureNeed {
     int32_t number = 0;
 };
 
-// Icon state k lies at + 3k in version 610 and + k in 700; a moving image's
-// window at + 3; a sprite's mask at + 3 in 610 and + 1 in 700.
+// Numbered as host/rules/pictures.h says, by the gauge's header version.
 std::vector<PictureNeed> picturesNeeded(const ElementHeader& element, uint32_t headerVersion);
 
 struct BitmapInfo {

@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,27 +13,22 @@
 #include "host/check/record_names.h"
 #include "host/core/element_tree.h"
 #include "host/core/elf_symbols.h"
+#include "host/rules/element_kinds.h"
+#include "host/rules/module_limits.h"
 
 namespace host::check {
 
 namespace {
 
+using rules::gaugeNameProblem;
+using rules::kMaxGauges;
+using rules::kMaxImportEntries;
+using rules::kMaxResources;
+
 const char* const kRequiredExports[] = {"ImportTable", "Linkage", "ModuleEntry", "ResourceDirectory"};
 
-// Empty when the name is usable, else what is wrong with it.
-std::string nameProblem(const char* name) {
-    if (!name) return "is null";
-    size_t n = 0;
-    while (name[n] != '\0') {
-        if (n >= kMaxNameLength) return "is longer than " + std::to_string(kMaxNameLength) + " characters";
-        if (!std::isprint(static_cast<unsigned char>(name[n]))) return "holds a character that is not printable";
-        ++n;
-    }
-    return n == 0 ? "is empty" : "";
-}
-
 // The gauge's name where it is usable, else empty.
-std::string gaugeTitle(const GaugeHeader& header) { return nameProblem(header.name).empty() ? header.name : ""; }
+std::string gaugeTitle(const GaugeHeader& header) { return gaugeNameProblem(header.name).empty() ? header.name : ""; }
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
@@ -292,7 +286,7 @@ std::string checkRecords(Subject& s, Findings& findings) {
         GaugeSubject& gauge = s.gauges[g];
         const GaugeHeader& header = *gauge.header;
         const std::string which = "gauge " + std::to_string(g + 1);
-        const std::string problem = nameProblem(header.name);
+        const std::string problem = gaugeNameProblem(header.name);
         if (!problem.empty()) {
             findings.fail("", which + " name " + problem);
             s.blocked = true;
@@ -328,7 +322,8 @@ std::string checkRecords(Subject& s, Findings& findings) {
                                 "610 gauge hands its list over in its install routine");
         }
         if (!gauge.elements.empty() && gauge.elements.front().element->kind != StaticImage) {
-            findings.fail(name, "the root element is a " + std::string(elementKindName(gauge.elements.front().element->kind)) +
+            const char* kind = rules::elementKindName(gauge.elements.front().element->kind);
+            findings.fail(name, "the root element is a " + std::string(kind) +
                                     "; it must be the background StaticImage");
             s.blocked = true;
         }

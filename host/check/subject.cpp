@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "host/core/element_tree.h"
+#include "host/rules/element_kinds.h"
 
 namespace host::check {
 
@@ -27,7 +27,7 @@ Subject::~Subject() {
 }
 
 std::string elementLabel(const ElementHeader& element, int index) {
-    std::string label = "element " + std::to_string(index) + " (" + elementKindName(element.kind);
+    std::string label = "element " + std::to_string(index) + " (" + rules::elementKindName(element.kind);
     if (element.kind != String) label += ", bitmap " + std::to_string(element.resource);
     return label + ")";
 }

@@ -10,7 +10,7 @@
 
 #include "framework/host_services.h"
 #include "host/check/resource_info.h"
-#include "host/core/log.h"
+#include "host/base/log.h"
 #include "platform/resources.h"
 
 namespace host::check {

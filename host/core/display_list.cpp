@@ -2,22 +2,11 @@
 
 #include <cstdio>
 
+#include "host/rules/element_kinds.h"
+
 namespace host {
 
 namespace {
-const char* kindName(ElementKind kind) {
-    switch (kind) {
-        case StaticImage: return "StaticImage";
-        case Needle: return "Needle";
-        case String: return "String";
-        case Slider: return "Slider";
-        case Icon: return "Icon";
-        case MovingImage: return "MovingImage";
-        case Sprite: return "Sprite";
-    }
-    return "Unknown";
-}
-
 void append(std::string& out, const char* format, auto... args) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, format, args...);
@@ -30,7 +19,7 @@ std::string DisplayList::dump() const {
     append(out, "gauge %s %dx%d\n", gauge.c_str(), width, height);
     for (const DisplayItem& item : items) {
         out.append(size_t(item.depth) * 2, ' ');
-        append(out, "%d %s", item.index, kindName(item.kind));
+        append(out, "%d %s", item.index, rules::elementKindName(item.kind));
         if (item.kind != String) append(out, " res=%d%s", item.resource, item.image ? "" : "(missing)");
         switch (item.kind) {
             case StaticImage: append(out, " at=(%.0f,%.0f)", item.x, item.y); break;

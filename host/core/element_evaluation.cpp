@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/core/calibration.h"
 #include "host/core/element_tree.h"
 #include "host/core/failures.h"
 #include "host/core/module.h"
+#include "host/rules/calibration.h"
+#include "host/rules/pictures.h"
 #include "host/sim/simulation.h"
 
 namespace host {
@@ -89,9 +90,7 @@ bool indexElements(GaugeInstance& gauge, Log& log) {
 }
 
 void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
-    const bool v700 = gauge.version() == HeaderVersion700;
-    const int stateStep = v700 ? 1 : 3;
-    const int maskStep = v700 ? 1 : 3;
+    const uint32_t version = gauge.version();
     int index = 0;
     for (ElementState& state : gauge.elements()) {
         ElementHeader* element = state.element;
@@ -115,19 +114,20 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
             case Icon: {
                 auto& icon = as<IconElement>(element);
                 for (uint32_t k = 0; k < std::max(icon.stateCount, 1u); ++k) {
-                    state.pictures.push_back(loadPicture(gauge, resources, number + int32_t(k) * stateStep, index, log));
+                    const int32_t picture = rules::iconStatePicture(version, number, int32_t(k));
+                    state.pictures.push_back(loadPicture(gauge, resources, picture, index, log));
                 }
                 icon.image = installed(state.pictures[0]);
                 break;
             }
             case MovingImage:
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
-                state.second = loadPicture(gauge, resources, number + 3, index, log);
+                state.second = loadPicture(gauge, resources, rules::movingImageWindowPicture(number), index, log);
                 as<MovingImageElement>(element).image = installed(state.pictures[0]);
                 break;
             case Sprite:
                 state.pictures.push_back(loadPicture(gauge, resources, number, index, log));
-                state.second = loadPicture(gauge, resources, number + maskStep, index, log);
+                state.second = loadPicture(gauge, resources, rules::spriteMaskPicture(version, number), index, log);
                 as<SpriteElement>(element).image = installed(state.pictures[0]);
                 break;
             case String: {
@@ -196,9 +196,9 @@ void updateGaugeElements(GaugeInstance& gauge, Simulation& sim) {
                 if (zero) value = 0;
                 value = finiteOr(value, state.value[0]);
                 state.value[0] = value;
-                const double target = needle.table ? calibratedAngle(needle.table, needle.pointCount, element->position, value)
-                                                   : value;
-                state.angle = state.placed ? limitTurn(state.angle, target, needle.maxDegreesPerUpdate) : target;
+                // Without a table the value is the angle.
+                const double target = rules::calibratedAngle(needle.table, needle.pointCount, element->position, value);
+                state.angle = state.placed ? rules::limitTurn(state.angle, target, needle.maxDegreesPerUpdate) : target;
                 state.placed = true;
                 break;
             }
@@ -349,15 +349,14 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
                 break;
             }
             case Icon: {
-                const int step = gauge.version() == HeaderVersion700 ? 1 : 3;
                 item.state = state.state;
-                item.resource = element->resource + step * state.state;
+                item.resource = rules::iconStatePicture(gauge.version(), element->resource, state.state);
                 item.image = size_t(state.state) < state.pictures.size() ? state.pictures[size_t(state.state)] : nullptr;
                 break;
             }
             case MovingImage: {
                 const auto& moving = as<MovingImageElement>(element);
-                item.secondResource = element->resource + 3;
+                item.secondResource = rules::movingImageWindowPicture(element->resource);
                 item.secondImage = state.second;
                 const int stripW = item.image ? item.image->width() : 0;
                 const int stripH = item.image ? item.image->height() : 0;
@@ -369,7 +368,7 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
             }
             case Sprite: {
                 const auto& sprite = as<SpriteElement>(element);
-                item.secondResource = element->resource + (gauge.version() == HeaderVersion700 ? 1 : 3);
+                item.secondResource = rules::spriteMaskPicture(gauge.version(), element->resource);
                 item.secondImage = state.second;
                 item.pivotX = element->offset.x;
                 item.pivotY = element->offset.y;

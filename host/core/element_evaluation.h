@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/core/gauge_instance.h"
-#include "host/core/log.h"
+#include "host/base/log.h"
 #include "platform/resources.h"
 
 namespace host {

@@ -4,19 +4,6 @@
 
 namespace host {
 
-const char* elementKindName(uint32_t kind) {
-    switch (kind) {
-        case StaticImage: return "StaticImage";
-        case Needle: return "Needle";
-        case String: return "String";
-        case Slider: return "Slider";
-        case Icon: return "Icon";
-        case MovingImage: return "MovingImage";
-        case Sprite: return "Sprite";
-        default: return "unknown kind";
-    }
-}
-
 namespace {
 size_t recordSize(uint32_t kind) {
     switch (kind) {

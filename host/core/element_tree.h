@@ -6,16 +6,18 @@
 #include <string>
 
 #include "framework/gauge_records.h"
+#include "host/rules/module_limits.h"
 
 namespace host {
 
+// The loader's limits by default; a test may tighten them.
 struct TreeLimits {
-    int maxListEntries = 256;     // children of one element
-    int maxDepth = 32;
-    int maxElements = 4096;       // in one gauge
-    int maxFailureBindings = 16;  // in one list
-    uint32_t maxCalibrationPoints = 1024;
-    int maxMouseAreas = 1024;
+    int maxListEntries = rules::kMaxListEntries;  // children of one element
+    int maxDepth = rules::kMaxTreeDepth;
+    int maxElements = rules::kMaxElements;  // in one gauge
+    int maxFailureBindings = rules::kMaxFailureBindings;  // in one list
+    uint32_t maxCalibrationPoints = rules::kMaxCalibrationPoints;
+    int maxMouseAreas = rules::kMaxMouseAreas;
 };
 
 // Calls visit(element, depth, parentIndex) depth first, children after their
@@ -30,7 +32,5 @@ bool checkMouseAreas(const MouseArea* areas, const TreeLimits& limits, std::stri
 
 // The version-700 update callback of an element, or null.
 UpdateCallback updateCallbackOf(const ElementHeader* element, uint32_t headerVersion);
-
-const char* elementKindName(uint32_t kind);
 
 }  // namespace host

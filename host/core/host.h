@@ -14,7 +14,7 @@
 
 #include "host/core/gauge_instance.h"
 #include "host/core/input.h"
-#include "host/core/log.h"
+#include "host/base/log.h"
 #include "host/core/module.h"
 #include "host/core/tracing.h"
 #include "host/sim/simulation.h"

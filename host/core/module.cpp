@@ -2,20 +2,19 @@
 
 #include <dlfcn.h>
 
-#include <cctype>
 #include <cstring>
 #include <fstream>
 
 #include "host/core/element_tree.h"
+#include "host/rules/module_limits.h"
 
 namespace host {
 
 namespace {
 
-constexpr int kMaxImportEntries = 16;
-constexpr int kMaxGauges = 64;
-constexpr size_t kMaxNameLength = 128;
-constexpr uint32_t kMaxResources = 65536;
+using rules::kMaxGauges;
+using rules::kMaxImportEntries;
+using rules::kMaxResources;
 
 std::string baseName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -32,30 +31,6 @@ bool isElf(const std::string& path, std::string& why) {
     file.read(magic, 4);
     if (file.gcount() != 4 || std::memcmp(magic, "\x7f" "ELF", 4) != 0) {
         why = "is not an ELF shared object";
-        return false;
-    }
-    return true;
-}
-
-bool validName(const char* name, std::string& why) {
-    if (!name) {
-        why = "null";
-        return false;
-    }
-    size_t n = 0;
-    while (name[n] != '\0') {
-        if (n >= kMaxNameLength) {
-            why = "longer than " + std::to_string(kMaxNameLength) + " characters";
-            return false;
-        }
-        if (!std::isprint(static_cast<unsigned char>(name[n]))) {
-            why = "holds a character that is not printable";
-            return false;
-        }
-        ++n;
-    }
-    if (n == 0) {
-        why = "empty";
         return false;
     }
     return true;
@@ -129,11 +104,13 @@ std::unique_ptr<Module> Module::load(const std::string& path, const HostServices
         GaugeHeader* gauge = linkage.gauges[i];
         if (!gauge) break;
         const std::string which = "gauge " + std::to_string(i + 1);
-        if (gauge->headerVersion != HeaderVersion610 && gauge->headerVersion != HeaderVersion700) {
+        if (!rules::knownHeaderVersion(gauge->headerVersion)) {
             return fail("header version", which + " has version " + std::to_string(gauge->headerVersion) +
                                               " (610 and 700 are known)");
         }
-        if (!validName(gauge->name, why)) return fail("gauge name", which + " name is " + why);
+        if (const std::string problem = rules::gaugeNameProblem(gauge->name); !problem.empty()) {
+            return fail("gauge name", which + " name " + problem);
+        }
         const std::string named = "gauge \"" + std::string(gauge->name) + "\"";
         for (GaugeHeader* other : module->gauges_) {
             if (std::strcmp(other->name, gauge->name) == 0) return fail("gauge name", named + " appears twice");

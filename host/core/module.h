@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/host_services.h"
-#include "host/core/log.h"
+#include "host/base/log.h"
 #include "platform/resources.h"
 
 namespace host {

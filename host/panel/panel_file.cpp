@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/base/numbers.h"
 #include "host/core/module.h"
 
 namespace host {
@@ -35,21 +34,6 @@ std::string_view withoutComment(std::string_view line) {
     return cut == std::string_view::npos ? line : line.substr(0, cut);
 }
 
-bool parseNumber(std::string_view s, double& out) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
-
-bool parseWhole(std::string_view s, int& out) {
-    s = trim(s);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
 std::vector<std::string_view> splitFields(std::string_view s) {
     std::vector<std::string_view> fields;
     for (;;) {
@@ -68,7 +52,7 @@ int numberedName(std::string_view name, std::string_view prefix) {
     int n = -1;
     std::string_view digits = name.substr(prefix.size());
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-    parseWhole(digits, n);
+    parseInt(digits, n);
     return n;
 }
 
@@ -180,7 +164,7 @@ private:
 
     bool numberPair(std::string_view value, double& a, double& b) {
         auto fields = splitFields(value);
-        return fields.size() == 2 && parseNumber(fields[0], a) && parseNumber(fields[1], b);
+        return fields.size() == 2 && parseDecimal(fields[0], a) && parseDecimal(fields[1], b);
     }
 
     void setting(const std::string& key, std::string_view value) {
@@ -196,8 +180,8 @@ private:
             if (!firstTime(key)) return;
             auto fields = splitFields(value);
             double width = 0, height = 0;
-            if (fields.size() > 2 || !parseNumber(fields[0], width) || width <= 0 ||
-                (fields.size() == 2 && (!parseNumber(fields[1], height) || height <= 0))) {
+            if (fields.size() > 2 || !parseDecimal(fields[0], width) || width <= 0 ||
+                (fields.size() == 2 && (!parseDecimal(fields[1], height) || height <= 0))) {
                 return error("size_mm: expected width[,height] in design units above 0," + found);
             }
             w.widthMm = width;
@@ -205,7 +189,7 @@ private:
         } else if (key == "position") {
             if (!firstTime(key)) return;
             int position = -1;
-            if (!parseWhole(value, position) || position < 0 || position > 8) {
+            if (!parseInt(value, position) || position < 0 || position > 8) {
                 return error("position: expected a screen anchor from 0 (top left) to 8 (bottom right)," + found);
             }
             w.position = position;
@@ -237,7 +221,7 @@ private:
             auto fields = splitFields(value);
             std::array<int, 3> rgb{};
             bool ok = fields.size() == 3;
-            for (size_t i = 0; ok && i < 3; ++i) ok = parseWhole(fields[i], rgb[i]) && rgb[i] >= 0 && rgb[i] <= 255;
+            for (size_t i = 0; ok && i < 3; ++i) ok = parseInt(fields[i], rgb[i]) && rgb[i] >= 0 && rgb[i] <= 255;
             if (!ok) return error("background_color: expected red,green,blue from 0 to 255," + found);
             w.backgroundColour = rgb;
         } else {
@@ -279,7 +263,7 @@ private:
         const char* names[] = {"x", "y", "width", "height"};
         double numbers[4] = {0, 0, 0, 0};
         for (size_t i = 1; i < fields.size(); ++i) {
-            if (!parseNumber(fields[i], numbers[i - 1])) {
+            if (!parseDecimal(fields[i], numbers[i - 1])) {
                 return error(key + ": " + names[i - 1] + " \"" + std::string(fields[i]) + "\" is not a number");
             }
             if (i >= 3 && numbers[i - 1] <= 0) return error(key + ": " + names[i - 1] + " must be above 0");

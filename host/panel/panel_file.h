@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/core/log.h"
+#include "host/base/log.h"
 
 namespace host {
 

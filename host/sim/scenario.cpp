@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "framework/ids.h"
+#include "host/base/numbers.h"
 #include "host/sim/key_events.h"
 #include "host/sim/simulation.h"
 #include "host/sim/variables.h"
@@ -19,40 +18,6 @@ namespace host {
 namespace {
 
 constexpr double kDue = 1e-9;   // an action is due in a frame this close before its time
-
-bool parseDecimal(std::string_view s, double& out) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
-
-// A decimal number, or a whole number written 0x... in hexadecimal (as the
-// binary-coded-decimal radio variables read best), either with a sign.
-bool parseValue(std::string_view s, double& out) {
-    bool negative = false;
-    std::string_view digits = s;
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        uint64_t whole = 0;
-        digits.remove_prefix(2);
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), whole, 16);
-        if (ec != std::errc() || end != digits.data() + digits.size()) return false;
-        out = negative ? -double(whole) : double(whole);
-        return true;
-    }
-    return parseDecimal(s, out);
-}
-
-bool parseWholeNumber(std::string_view s, int64_t& out) {
-    double v = 0;
-    if (!parseValue(s, v) || v != std::floor(v) || std::fabs(v) > 9.0e15) return false;
-    out = int64_t(v);
-    return true;
-}
 
 bool endsWithPng(const std::string& name) {
     if (name.size() < 5) return false;
@@ -138,7 +103,7 @@ private:
     bool number(const char* what, double& out) {
         std::string t;
         if (!word(what, t)) return false;
-        if (!parseValue(t, out)) return fail(std::string(what) + " \"" + t + "\" is not a number");
+        if (!parseNumber(t, out)) return fail(std::string(what) + " \"" + t + "\" is not a number");
         return true;
     }
 
@@ -267,7 +232,7 @@ private:
                 const std::string_view part = rest.substr(0, colon);
                 ok = count < 3 && part.size() >= 1 && part.size() <= 2 &&
                      std::all_of(part.begin(), part.end(), [](char d) { return d >= '0' && d <= '9'; });
-                if (ok) parts[count++] = std::stoi(std::string(part));
+                ok = ok && parseInt(part, parts[count++]);
                 if (colon == std::string_view::npos) break;
                 rest.remove_prefix(colon + 1);
             }

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "host/core/input.h"
-#include "host/core/log.h"
+#include "host/base/log.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "host/core/log.h"
+#include "host/base/log.h"
 #include "host/sim/variables.h"
 
 namespace host {

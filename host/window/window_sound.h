@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "host/core/log.h"
+#include "host/base/log.h"
 
 namespace host::window {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "host/core/elf_symbols.h"
-#include "tests/test_paths.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 

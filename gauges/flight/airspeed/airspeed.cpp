@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "airspeed_scale.h"
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -40,36 +41,11 @@ StaticImageElement face = {
 ElementHeader* const rootList[] = {&face.header, nullptr};
 
 // No click areas: install hands over only the elements, kill takes only them back.
-void query() { lifecycle::query(airspeedGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(airspeedGauge, resourceModule); }
-void initialize() { lifecycle::initialize(airspeedGauge); }
-void update() { lifecycle::update(airspeedGauge); }
-void generate(uint32_t phase) { lifecycle::generate(airspeedGauge, phase); }
-void draw() { lifecycle::draw(airspeedGauge); }
-void kill() { lifecycle::kill(airspeedGauge); }
+using Routines = kit::Routines610<airspeedGauge>;
 
-GaugeHeader airspeedGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 57,
-};
+GaugeHeader airspeedGauge = kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 GaugeHeader* const gauges[] = {&airspeedGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

@@ -4,6 +4,7 @@
 #include "airspeed_scale.h"
 #include "art/artwork.h"
 #include "art/dial.h"
+#include "host/rules/calibration.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ constexpr double kCentreX = pixelCentre(airspeed::kPivot.x), kCentreY = pixelCen
 
 // The needle angle at a speed, as the host draws it.
 double speedDegrees(double knots) {
-    return art::dial::tableDegrees(airspeed::kScale, airspeed::kPivot.x, airspeed::kPivot.y, knots);
+    return rules::calibratedAngle(airspeed::kScale, airspeed::kPivot, knots);
 }
 
 // Speeds of the aircraft, marked as on a light twin's dial.
@@ -48,17 +49,13 @@ constexpr double kNumeralRadius = 87.0, kNumeralSize = 17.0;
 constexpr double kCaseCornerRadius = 22.0, kScrewInset = 22.0, kScrewRadius = 9.0;
 
 // The needle: long enough that its tip reaches into the minor marks.
-constexpr double kNeedleLength = 110.0, kNeedleTail = 26.0, kNeedleWidth = 5.0, kNeedleTipLength = 18.0;
-constexpr double kHubRadius = 8.0;
-
-// The needle with its outline fits its picture about the pivot pixel.
-constexpr double kNeedlePivotX = pixelCentre(airspeed::kNeedlePivot.x);
-constexpr double kNeedlePivotY = pixelCentre(airspeed::kNeedlePivot.y);
-static_assert(kNeedlePivotX + kNeedleLength + art::dial::kNeedleOutline <= airspeed::kNeedleWidth);
-static_assert(kNeedlePivotX - kNeedleTail - art::dial::kNeedleOutline >= 0);
-static_assert(kNeedlePivotY - kHubRadius - art::dial::kNeedleOutline >= 0);
-static_assert(kNeedlePivotY + kHubRadius + art::dial::kNeedleOutline <= airspeed::kNeedleHeight);
-static_assert(kNeedleLength > kMinorMarkInnerRadius - 3 && kNeedleLength < kMarkOuterRadius);
+constexpr art::dial::NeedlePicture kNeedle = {
+    airspeed::kNeedleBitmap, airspeed::kNeedleWidth, airspeed::kNeedleHeight, airspeed::kNeedlePivot.x,
+    airspeed::kNeedlePivot.y,
+    {.length = 110.0, .tail = 26.0, .rootWidth = 5.0, .shoulderWidth = 5.0, .tipLength = 18.0, .hubRadius = 8.0},
+};
+static_assert(art::dial::fitsPicture(kNeedle));
+static_assert(kNeedle.shape.length > kMinorMarkInnerRadius - 3 && kNeedle.shape.length < kMarkOuterRadius);
 // The bezel stays inside the picture.
 static_assert(kCentreX - kBezelOuterRadius >= 0 && kCentreY - kBezelOuterRadius >= 0);
 static_assert(kCentreX + kBezelOuterRadius <= airspeed::kFaceWidth && kCentreY + kBezelOuterRadius <= airspeed::kFaceHeight);
@@ -138,20 +135,13 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "AIRSPEED", kCentreX, kCentreY + 36, 12.5);
     dial::text(cr, "KNOTS", kCentreX, kCentreY + 54, 11);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 160);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
-}
-
-void drawNeedle(cairo_t* cr, int, int) {
-    art::dial::needle(cr, kNeedlePivotX, kNeedlePivotY, kNeedleLength, kNeedleTail, kNeedleWidth, kNeedleWidth,
-                      kNeedleTipLength, kHubRadius);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
 }  // namespace
 
 void drawModuleArtwork(art::Artwork& artwork) {
     artwork.bitmap(airspeed::kFaceBitmap, airspeed::kFaceWidth, airspeed::kFaceHeight, drawFace);
-    artwork.bitmap(airspeed::kNeedleBitmap, airspeed::kNeedleWidth, airspeed::kNeedleHeight, drawNeedle);
+    art::dial::addNeedle(artwork, kNeedle);
 }

@@ -4,9 +4,11 @@
 // the setting knob: its right half raises the setting, its left half lowers it.
 #include <cstdio>
 
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
+#include "framework/string_element.h"
 
 namespace {
 
@@ -67,44 +69,31 @@ NeedleElement shortNeedle = {
 };
 ElementHeader* const shortNeedleList[] = {&shortNeedle.header, nullptr};
 
-StringElement settingWindow = {
-    .header = {.kind = String, .resource = -1, .position = {200, 145}, .gauge = &altimeterGauge,
-               .children = shortNeedleList, .imageFlags = ImageErase},
+StringElement settingWindow = kit::stringElement({
+    .position = {200, 145},
+    .gauge = &altimeterGauge,
+    .children = shortNeedleList,
     .sources = {{.id = var::pressureSettingInches}, {.id = var::pressureSettingMillibars}, {}},
     .callback = settingText,
     .boxWidth = 64,
     .boxHeight = 22,
     .textColour = colourWord(220, 220, 220),
     .backgroundColour = colourWord(8, 8, 8),
-    .highlightColour = 0x00000000,
     .fontFace = "Courier New",
-    .fontWeight = 400,
-    .characterSet = 1,
-    .drawTextFlags = 0x25,
     .maxChars = 5,
-    .highlightFirst = 0,
-    .highlightLast = 0,
-};
+});
 
 // Placed far outside the face, so it is never seen.
-StringElement hiddenWindow = {
-    .header = {.kind = String, .resource = -1, .position = {8000, 2000}, .gauge = &altimeterGauge,
-               .imageFlags = ImageErase},
+StringElement hiddenWindow = kit::stringElement({
+    .position = {8000, 2000},
+    .gauge = &altimeterGauge,
     .sources = {{.id = var::pressureSettingInches}, {.id = var::pressureSettingMillibars}, {}},
     .callback = settingText,
     .boxWidth = 64,
     .boxHeight = 22,
-    .textColour = 0x00000000,
-    .backgroundColour = 0x00000000,
-    .highlightColour = 0x00000000,
     .fontFace = "Courier New",
-    .fontWeight = 400,
-    .characterSet = 1,
-    .drawTextFlags = 0x25,
     .maxChars = 5,
-    .highlightFirst = 0,
-    .highlightLast = 0,
-};
+});
 
 ElementHeader* const faceChildren[] = {&settingWindow.header, &hiddenWindow.header, nullptr};
 
@@ -132,36 +121,11 @@ MouseArea altimeterAreas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(altimeterGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(altimeterGauge, altimeterAreas, resourceModule); }
-void initialize() { lifecycle::initialize(altimeterGauge); }
-void update() { lifecycle::update(altimeterGauge); }
-void generate(uint32_t phase) { lifecycle::generate(altimeterGauge, phase); }
-void draw() { lifecycle::draw(altimeterGauge); }
-void kill() { lifecycle::kill(altimeterGauge, altimeterAreas); }
+using Routines = kit::Routines610<altimeterGauge, altimeterAreas>;
 
-GaugeHeader altimeterGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 57,
-};
+GaugeHeader altimeterGauge = kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 GaugeHeader* const gauges[] = {&altimeterGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

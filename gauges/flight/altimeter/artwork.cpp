@@ -66,39 +66,28 @@ constexpr double kKnobX = 54.0, kKnobY = 262.0;
 constexpr double kKnobRadius = 17.0;
 constexpr int kKnobRidges = 24;
 
-// Needles: the pivot pixel inside each needle bitmap, and the needle's shape
-// (length from the pivot, tail, width at the pivot, width at the shoulder,
-// length of the tip, hub radius).
-struct NeedleArt {
-    uint32_t number;
-    int width, height;
-    int pivotX, pivotY;
-    double length, tail, rootWidth, shoulderWidth, tipLength, hubRadius;
-};
+// Needles: each bitmap's size, the pivot pixel inside it, and the needle's
+// shape (length from the pivot, tail, width at the pivot, width at the
+// shoulder, length of the tip, hub radius).
+using art::dial::NeedlePicture;
 
 // Long and thin, reaching the marks: hundreds of feet.
-constexpr NeedleArt kHundredsNeedle{kHundredsNeedleBitmap, 130, 21, 9, 10, 118.5, 7.5, 3.0, 3.0, 18.0, 7.0};
+constexpr NeedlePicture kHundredsNeedle{kHundredsNeedleBitmap, 130, 21, 9, 10, {118.5, 7.5, 3.0, 3.0, 18.0, 7.0}};
 // Broader and shorter, reaching the numerals: thousands of feet.
-constexpr NeedleArt kThousandsNeedle{kThousandsNeedleBitmap, 93, 15, 6, 7, 84.0, 5.0, 3.0, 7.0, 14.0, 5.0};
+constexpr NeedlePicture kThousandsNeedle{kThousandsNeedleBitmap, 93, 15, 6, 7, {84.0, 5.0, 3.0, 7.0, 14.0, 5.0}};
 // Short and thick with a triangular tip: tens of thousands of feet. The pivot
 // row leaves 3.5 px below the axis, which bounds its width.
-constexpr NeedleArt kTenThousandsNeedle{kTenThousandsNeedleBitmap, 58, 11, 6, 7, 49.5, 5.0, 5.0, 5.0, 11.0, 0.0};
+constexpr NeedlePicture kTenThousandsNeedle{kTenThousandsNeedleBitmap, 58, 11, 6, 7, {49.5, 5.0, 5.0, 5.0, 11.0, 0.0}};
 
 // The knob must stay clear of the marks (it may overlap the bezel, in front of it).
 static_assert((kCentreX - kKnobX) * (kCentreX - kKnobX) + (kKnobY - kCentreY) * (kKnobY - kCentreY) >
               (kMarkOuterRadius + kKnobRadius) * (kMarkOuterRadius + kKnobRadius));
 // The long needle's tip reaches the inner ends of the minor marks, so it reads to 20 ft.
-static_assert(kHundredsNeedle.length < kMarkOuterRadius && kHundredsNeedle.length > kMinorMarkInnerRadius - 2);
+static_assert(kHundredsNeedle.shape.length < kMarkOuterRadius &&
+              kHundredsNeedle.shape.length > kMinorMarkInnerRadius - 2);
 
 // Each needle, with its outline, lies inside its bitmap around the pivot pixel.
-constexpr bool fitsBitmap(const NeedleArt& n) {
-    const double px = pixelCentre(n.pivotX), py = pixelCentre(n.pivotY), o = art::dial::kNeedleOutline;
-    const double halfWidth = (n.rootWidth > n.shoulderWidth ? n.rootWidth : n.shoulderWidth) / 2;
-    const double halfHeight = (halfWidth > n.hubRadius ? halfWidth : n.hubRadius) + o;
-    const double back = (n.tail > n.hubRadius ? n.tail : n.hubRadius) + o;
-    return px + n.length + o <= n.width && px - back >= 0 && py - halfHeight >= 0 && py + halfHeight <= n.height;
-}
-static_assert(fitsBitmap(kHundredsNeedle) && fitsBitmap(kThousandsNeedle) && fitsBitmap(kTenThousandsNeedle));
+static_assert(fitsPicture(kHundredsNeedle) && fitsPicture(kThousandsNeedle) && fitsPicture(kTenThousandsNeedle));
 
 void drawPressureWindow(cairo_t* cr) {
     // A bevelled frame round the window: shaded above and left, lit below and right.
@@ -139,24 +128,16 @@ void drawFace(cairo_t* cr, int width, int height) {
     drawPressureWindow(cr);
 
     // Screws in three corners; the setting knob takes the lower-left one.
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomRight = 70});
     dial::knurledKnob(cr, kKnobX, kKnobY, kKnobRadius, kKnobRidges);
-}
-
-void addNeedle(art::Artwork& artwork, const NeedleArt& n) {
-    artwork.bitmap(n.number, n.width, n.height, [n](cairo_t* cr, int, int) {
-        art::dial::needle(cr, pixelCentre(n.pivotX), pixelCentre(n.pivotY), n.length, n.tail, n.rootWidth,
-                          n.shoulderWidth, n.tipLength, n.hubRadius);
-    });
 }
 
 }  // namespace
 
 void drawModuleArtwork(art::Artwork& artwork) {
     artwork.bitmap(kFaceBitmap, kFaceWidth, kFaceHeight, drawFace);
-    addNeedle(artwork, kHundredsNeedle);
-    addNeedle(artwork, kThousandsNeedle);
-    addNeedle(artwork, kTenThousandsNeedle);
+    art::dial::addNeedle(artwork, kHundredsNeedle);
+    art::dial::addNeedle(artwork, kThousandsNeedle);
+    art::dial::addNeedle(artwork, kTenThousandsNeedle);
 }

@@ -2,6 +2,7 @@
 // turns with bank, inside a bank ring that turns with bank alone, both seen
 // through the instrument's face.
 #include "attitude_geometry.h"
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -73,36 +74,11 @@ MouseArea attitudeAreas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(attitudeGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(attitudeGauge, attitudeAreas, resourceModule); }
-void initialize() { lifecycle::initialize(attitudeGauge); }
-void update() { lifecycle::update(attitudeGauge); }
-void generate(uint32_t phase) { lifecycle::generate(attitudeGauge, phase); }
-void draw() { lifecycle::draw(attitudeGauge); }
-void kill() { lifecycle::kill(attitudeGauge, attitudeAreas); }
+using Routines = kit::Routines610<attitudeGauge, attitudeAreas>;
 
-GaugeHeader attitudeGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 100,
-};
+GaugeHeader attitudeGauge = kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 100});
 GaugeHeader* const gauges[] = {&attitudeGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

@@ -4,13 +4,12 @@
 // Every mark and numeral stands where the host points a hand for that value:
 // the angles come from the calibration tables in clock_dial.h, through the
 // host's own calibration.
-#include <numbers>
 #include <string>
 
 #include "art/artwork.h"
 #include "art/dial.h"
 #include "clock_dial.h"
-#include "host/core/calibration.h"
+#include "host/rules/calibration.h"
 
 namespace {
 
@@ -53,36 +52,22 @@ static_assert(clearOfBezel(kScrews[0]) && clearOfBezel(kScrews[1]) && clearOfBez
 
 // The hands: bitmap, size, pivot pixel in the bitmap, and the shape (length
 // from the pivot, tail, width at the pivot, width at the shoulder, length of
-// the tip, hub radius).
-struct HandArt {
-    uint32_t number;
-    int width, height;
-    int pivotX, pivotY;
-    double length, tail, rootWidth, shoulderWidth, tipLength, hubRadius;
-};
+// the tip, hub radius, and where the counterweight sits and its radius).
+using dial::NeedlePicture;
 // Short and broad, reaching the numerals.
-constexpr HandArt kHourHand{kHourHandBitmap, 88, 23, 11, 11, 62.0, 8.0, 4.0, 9.0, 16.0, 8.0};
+constexpr NeedlePicture kHourHand{kHourHandBitmap, 88, 23, 11, 11, {62.0, 8.0, 4.0, 9.0, 16.0, 8.0}};
 // Long, reaching into the minute marks.
-constexpr HandArt kMinuteHand{kMinuteHandBitmap, 116, 23, 11, 11, 100.0, 8.0, 3.0, 6.0, 16.0, 7.0};
+constexpr NeedlePicture kMinuteHand{kMinuteHandBitmap, 116, 23, 11, 11, {100.0, 8.0, 3.0, 6.0, 16.0, 7.0}};
 // Thin, with a long tail behind the pivot and a counterweight on it.
-constexpr HandArt kSecondHand{kSecondHandBitmap, 155, 15, 51, 7, 102.0, 42.0, 1.6, 1.6, 6.0, 4.0};
-constexpr double kCounterweightX = -30.0, kCounterweightRadius = 4.5;
+constexpr NeedlePicture kSecondHand{kSecondHandBitmap, 155, 15, 51, 7, {102.0, 42.0, 1.6, 1.6, 6.0, 4.0, -30.0, 4.5}};
 
-constexpr bool fitsBitmap(const HandArt& n) {
-    const double px = pixelCentre(n.pivotX), py = pixelCentre(n.pivotY), o = dial::kNeedleOutline;
-    const double halfWidth = (n.rootWidth > n.shoulderWidth ? n.rootWidth : n.shoulderWidth) / 2;
-    const double halfHeight = (halfWidth > n.hubRadius ? halfWidth : n.hubRadius) + o;
-    const double back = (n.tail > n.hubRadius ? n.tail : n.hubRadius) + o;
-    return px + n.length + o <= n.width && px - back >= 0 && py - halfHeight >= 0 && py + halfHeight <= n.height;
-}
-static_assert(fitsBitmap(kHourHand) && fitsBitmap(kMinuteHand) && fitsBitmap(kSecondHand));
-static_assert(kMinuteHand.length > kMinuteMarkInnerRadius && kMinuteHand.length < kMarkOuterRadius);
-static_assert(kCounterweightRadius + dial::kNeedleOutline <= pixelCentre(kSecondHand.pivotY));
+static_assert(fitsPicture(kHourHand) && fitsPicture(kMinuteHand) && fitsPicture(kSecondHand));
+static_assert(kMinuteHand.shape.length > kMinuteMarkInnerRadius && kMinuteHand.shape.length < kMarkOuterRadius);
 
 // Where the host points a hand at `value` on `table`, in degrees.
 template <size_t N>
 double handDegrees(const std::array<NonlinearityPoint, N>& table, double value) {
-    return host::calibratedAngle(table.data(), uint32_t(N), kPivot, value);
+    return rules::calibratedAngle(table.data(), uint32_t(N), kPivot, value);
 }
 
 void drawDial(cairo_t* cr, int width, int height) {
@@ -108,27 +93,11 @@ void drawDial(cairo_t* cr, int width, int height) {
     for (const Screw& s : kScrews) dial::screw(cr, s.x, s.y, kScrewRadius, s.slotDegrees);
 }
 
-void addHand(art::Artwork& artwork, const HandArt& n) {
-    artwork.bitmap(n.number, n.width, n.height, [n](cairo_t* cr, int, int) {
-        const double px = pixelCentre(n.pivotX), py = pixelCentre(n.pivotY);
-        dial::needle(cr, px, py, n.length, n.tail, n.rootWidth, n.shoulderWidth, n.tipLength, n.hubRadius);
-        if (n.number == kSecondHandBitmap) {
-            // The counterweight on the tail, outlined like the hand.
-            cairo_arc(cr, px + kCounterweightX, py, kCounterweightRadius + dial::kNeedleOutline, 0, 2 * std::numbers::pi);
-            dial::setGrey(cr, 0.05);
-            cairo_fill(cr);
-            cairo_arc(cr, px + kCounterweightX, py, kCounterweightRadius, 0, 2 * std::numbers::pi);
-            cairo_set_source_rgb(cr, 0.98 * 0.93, 0.96 * 0.93, 0.89 * 0.93);
-            cairo_fill(cr);
-        }
-    });
-}
-
 }  // namespace
 
 void drawModuleArtwork(art::Artwork& artwork) {
     artwork.bitmap(kDialBitmap, kDialWidth, kDialHeight, drawDial);
-    addHand(artwork, kHourHand);
-    addHand(artwork, kMinuteHand);
-    addHand(artwork, kSecondHand);
+    dial::addNeedle(artwork, kHourHand);
+    dial::addNeedle(artwork, kMinuteHand);
+    dial::addNeedle(artwork, kSecondHand);
 }

@@ -3,6 +3,7 @@
 // the hours, the lower right one the minutes (held, it keeps turning), the
 // upper right one zeroes the seconds and the upper left one steps them.
 #include "clock_dial.h"
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -106,36 +107,11 @@ MouseArea clockAreas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(clockGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(clockGauge, clockAreas, resourceModule); }
-void initialize() { lifecycle::initialize(clockGauge); }
-void update() { lifecycle::update(clockGauge); }
-void generate(uint32_t phase) { lifecycle::generate(clockGauge, phase); }
-void draw() { lifecycle::draw(clockGauge); }
-void kill() { lifecycle::kill(clockGauge, clockAreas); }
+using Routines = kit::Routines610<clockGauge, clockAreas>;
 
-GaugeHeader clockGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 57,
-};
+GaugeHeader clockGauge = kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 GaugeHeader* const gauges[] = {&clockGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

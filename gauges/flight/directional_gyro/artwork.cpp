@@ -35,26 +35,16 @@ constexpr int kMarkDegrees = 5;
 // Lubber mark orange, as on the instrument.
 constexpr double kLubberRed = 0.98, kLubberGreen = 0.55, kLubberBlue = 0.12;
 
-void setMarkPaint(cairo_t* cr) { cairo_set_source_rgb(cr, 0.94, 0.93, 0.89); }
+void setMarkPaint(cairo_t* cr) {
+    const dial::Lettering& paint = dial::kDialLettering;
+    cairo_set_source_rgb(cr, paint.red, paint.green, paint.blue);
+}
 
 // Condensed lettering, so that two-digit labels 16 px apart stay apart.
+constexpr dial::Lettering kCondensed = {"DejaVu Sans Condensed", dial::kDialLettering.red,
+                                       dial::kDialLettering.green, dial::kDialLettering.blue};
 void label(cairo_t* cr, const std::string& s, double x, double y) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, kLabelSize);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    cairo_text_extents_t ink;
-    cairo_text_extents(cr, s.c_str(), &ink);
-    cairo_move_to(cr, x - (ink.x_bearing + ink.width / 2), y - (ink.y_bearing + ink.height / 2));
-    cairo_text_path(cr, s.c_str());
-    setMarkPaint(cr);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    dial::text(cr, s.c_str(), x, y, kLabelSize, kCondensed);
 }
 
 // The label of a heading in tens of degrees: 0 for north, 9 for 90, 35 for 350.
@@ -114,10 +104,8 @@ void lubberMark(cairo_t* cr, double apexY, double direction) {
 
 void drawFace(cairo_t* cr, int width, int height) {
     dial::instrumentCase(cr, 0, 0, width, height, kCaseCornerRadius);
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 30);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 125);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 80);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 10);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 30, .topRight = 125, .bottomLeft = 80, .bottomRight = 10});
 
     // The recess the strip lies in, shaded above and lit below.
     const double left = kWindowX - kRecessMargin, top = kWindowY - kRecessMargin;

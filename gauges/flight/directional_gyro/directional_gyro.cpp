@@ -1,6 +1,7 @@
 // Directional gyro: the heading on a horizontal scale strip that slides
 // behind a window in the face, read against the lubber mark over the
 // window's middle.
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -55,36 +56,11 @@ MouseArea gyroAreas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(gyroGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(gyroGauge, gyroAreas, resourceModule); }
-void initialize() { lifecycle::initialize(gyroGauge); }
-void update() { lifecycle::update(gyroGauge); }
-void generate(uint32_t phase) { lifecycle::generate(gyroGauge, phase); }
-void draw() { lifecycle::draw(gyroGauge); }
-void kill() { lifecycle::kill(gyroGauge, gyroAreas); }
+using Routines = kit::Routines610<gyroGauge, gyroAreas>;
 
-GaugeHeader gyroGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 57,
-};
+GaugeHeader gyroGauge = kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 GaugeHeader* const gauges[] = {&gyroGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

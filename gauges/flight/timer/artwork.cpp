@@ -137,10 +137,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "TIMER", 86, 152, 15);
     dial::text(cr, "TALMIR-ZUNDA", 86, 171, 7.5);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 40);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 115);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 75);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 160);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 40, .topRight = 115, .bottomLeft = 75, .bottomRight = 160});
 }
 
 // The button click: the contact snapping shut, with the ring of the spring

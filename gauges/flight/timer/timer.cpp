@@ -2,10 +2,12 @@
 // a seven-segment display, with a Start button and a Stop/Reset button that
 // each click. It counts the changes of the simulator clock's seconds.
 #include "framework/click_player.h"
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
 #include "framework/stopwatch.h"
+#include "framework/string_element.h"
 #include "timer_layout.h"
 
 namespace {
@@ -32,43 +34,34 @@ constexpr uint32_t kDisplayFlags = ImageErase | ImageBright;
 constexpr ColourWord kSegmentOrange = colourWord(248, 96, 0);
 constexpr ColourWord kHighlightGrey = colourWord(92, 92, 92);
 
-StringElement secondsDisplay = {
-    .header = {.kind = String, .resource = -1, .position = {kSecondsDisplay.x, kSecondsDisplay.y},
-               .gauge = &timerGauge, .failures = kDisplayFailure, .imageFlags = kDisplayFlags},
+StringElement secondsDisplay = kit::stringElement({
+    .position = {kSecondsDisplay.x, kSecondsDisplay.y},
+    .gauge = &timerGauge,
+    .failures = kDisplayFailure,
+    .imageFlags = kDisplayFlags,
     .sources = {{.id = var::clockSeconds}, {}, {}},
     .callback = secondsText,
     .boxWidth = kSecondsDisplay.width,
     .boxHeight = kSecondsDisplay.height,
     .textColour = kSegmentOrange,
-    .backgroundColour = 0x00000000,
     .highlightColour = kHighlightGrey,
     .fontFace = "quartz",
-    .fontWeight = 400,
-    .characterSet = 1,
-    .drawTextFlags = 0x25,
     .maxChars = 3,
-    .highlightFirst = 0,
-    .highlightLast = 0,
-};
+});
 
-StringElement minutesDisplay = {
-    .header = {.kind = String, .resource = -1, .position = {kMinutesDisplay.x, kMinutesDisplay.y},
-               .gauge = &timerGauge, .failures = kDisplayFailure, .imageFlags = kDisplayFlags},
-    .sources = {{}, {}, {}},
+StringElement minutesDisplay = kit::stringElement({
+    .position = {kMinutesDisplay.x, kMinutesDisplay.y},
+    .gauge = &timerGauge,
+    .failures = kDisplayFailure,
+    .imageFlags = kDisplayFlags,
     .callback = minutesText,
     .boxWidth = kMinutesDisplay.width,
     .boxHeight = kMinutesDisplay.height,
     .textColour = kSegmentOrange,
-    .backgroundColour = 0x00000000,
     .highlightColour = kHighlightGrey,
     .fontFace = "quartz",
-    .fontWeight = 400,
-    .characterSet = 1,
-    .drawTextFlags = 0x25,
     .maxChars = 3,
-    .highlightFirst = 0,
-    .highlightLast = 0,
-};
+});
 
 // Seconds before minutes, so a carry shows in the same update.
 ElementHeader* const caseChildren[] = {&secondsDisplay.header, &minutesDisplay.header, nullptr};
@@ -97,36 +90,11 @@ MouseArea timerAreas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(timerGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(timerGauge, timerAreas, resourceModule); }
-void initialize() { lifecycle::initialize(timerGauge); }
-void update() { lifecycle::update(timerGauge); }
-void generate(uint32_t phase) { lifecycle::generate(timerGauge, phase); }
-void draw() { lifecycle::draw(timerGauge); }
-void kill() { lifecycle::kill(timerGauge, timerAreas); }
+using Routines = kit::Routines610<timerGauge, timerAreas>;
 
-GaugeHeader timerGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 57,
-};
+GaugeHeader timerGauge = kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 GaugeHeader* const gauges[] = {&timerGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

@@ -9,6 +9,7 @@
 
 #include "art/artwork.h"
 #include "art/dial.h"
+#include "host/rules/calibration.h"
 #include "turn_coordinator_scale.h"
 
 namespace {
@@ -23,19 +24,21 @@ constexpr double kBezelOuterRadius = 141.0, kFaceRadius = 128.0;
 // The turn needle turns about this point of the face.
 constexpr double kNeedleX = pixelCentre(tc::kNeedleFacePivot.x), kNeedleY = pixelCentre(tc::kNeedleFacePivot.y);
 double turnDegrees(double rate) {
-    return art::dial::tableDegrees(tc::kTurnScale, tc::kNeedleFacePivot.x, tc::kNeedleFacePivot.y, rate);
+    return rules::calibratedAngle(tc::kTurnScale, tc::kNeedleFacePivot, rate);
 }
 
 // The ball's arm hangs from this point on the top edge.
 constexpr double kArmX = pixelCentre(tc::kBallFacePivot.x), kArmY = pixelCentre(tc::kBallFacePivot.y);
 double ballDegrees(double position) {
-    return art::dial::tableDegrees(tc::kBallScale, tc::kBallFacePivot.x, tc::kBallFacePivot.y, position);
+    return rules::calibratedAngle(tc::kBallScale, tc::kBallFacePivot, position);
 }
 
 // The needle, and the turn marks just beyond its tip: "doghouse" marks, a
 // bar with a pointed roof, pointing away from the needle's pivot.
-constexpr double kNeedleLength = 160.0, kNeedleTail = 10.0, kNeedleWidth = 7.0, kNeedleTipLength = 24.0;
-constexpr double kNeedleHub = 10.0;
+constexpr art::dial::NeedlePicture kNeedle = {
+    tc::kNeedleBitmap, tc::kNeedleWidth, tc::kNeedleHeight, tc::kNeedlePivot.x, tc::kNeedlePivot.y,
+    {.length = 160.0, .tail = 10.0, .rootWidth = 7.0, .shoulderWidth = 7.0, .tipLength = 24.0, .hubRadius = 10.0},
+};
 constexpr double kMarkInner = 162.0, kMarkWall = 15.0, kMarkRoof = 6.0, kMarkWidth = 14.0;
 
 // The ball: its centre this far along the arm from the pivot, the tube's
@@ -43,17 +46,13 @@ constexpr double kMarkInner = 162.0, kMarkWall = 15.0, kMarkRoof = 6.0, kMarkWid
 constexpr double kArmLength = 187.0, kBallRadius = 11.5;
 constexpr double kChannelHalfWidth = 12.5, kHousingHalfWidth = 17.0;
 
-constexpr double kNeedlePivotX = pixelCentre(tc::kNeedlePivot.x), kNeedlePivotY = pixelCentre(tc::kNeedlePivot.y);
 constexpr double kBallPivotX = pixelCentre(tc::kBallPivot.x), kBallPivotY = pixelCentre(tc::kBallPivot.y);
-static_assert(kNeedlePivotX + kNeedleLength + art::dial::kNeedleOutline <= tc::kNeedleWidth);
-static_assert(kNeedlePivotX - kNeedleTail - art::dial::kNeedleOutline >= 0);
-static_assert(kNeedlePivotY - kNeedleHub - art::dial::kNeedleOutline >= 0);
-static_assert(kNeedlePivotY + kNeedleHub + art::dial::kNeedleOutline <= tc::kNeedleHeight);
+static_assert(art::dial::fitsPicture(kNeedle));
 static_assert(kBallPivotX + kArmLength + kBallRadius <= tc::kBallWidth);
 static_assert(kBallPivotY - kBallRadius >= 0 && kBallPivotY + kBallRadius <= tc::kBallHeight);
-static_assert(kNeedleLength < kMarkInner);
+static_assert(kNeedle.shape.length < kMarkInner);
 // The tube lies above the needle's hub, which stands below it.
-static_assert(kArmY + kArmLength + kHousingHalfWidth < kNeedleY - kNeedleHub);
+static_assert(kArmY + kArmLength + kHousingHalfWidth < kNeedleY - kNeedle.shape.hubRadius);
 
 constexpr double kCaseCornerRadius = 22.0, kScrewInset = 20.0, kScrewRadius = 8.0;
 
@@ -150,15 +149,8 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "D.C.", kFaceCentreX - 40, 244, 10);
     dial::text(cr, "ELEC.", kFaceCentreX + 40, 244, 10);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 160);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
-}
-
-void drawNeedle(cairo_t* cr, int, int) {
-    art::dial::needle(cr, kNeedlePivotX, kNeedlePivotY, kNeedleLength, kNeedleTail, kNeedleWidth, kNeedleWidth,
-                      kNeedleTipLength, kNeedleHub);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
 // Only the ball is painted; the arm up to the pivot stays transparent.
@@ -182,6 +174,6 @@ void drawBall(cairo_t* cr, int, int) {
 
 void drawModuleArtwork(art::Artwork& artwork) {
     artwork.bitmap(tc::kFaceBitmap, tc::kFaceWidth, tc::kFaceHeight, drawFace);
-    artwork.bitmap(tc::kNeedleBitmap, tc::kNeedleWidth, tc::kNeedleHeight, drawNeedle);
+    art::dial::addNeedle(artwork, kNeedle);
     artwork.bitmap(tc::kBallBitmap, tc::kBallWidth, tc::kBallHeight, drawBall);
 }

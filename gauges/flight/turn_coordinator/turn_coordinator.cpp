@@ -4,6 +4,7 @@
 // The gauge has no click areas.
 #include <iterator>
 
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -58,36 +59,12 @@ StaticImageElement face = {
 ElementHeader* const rootList[] = {&face.header, nullptr};
 
 // No click areas: install hands over only the elements, kill takes only them back.
-void query() { lifecycle::query(turnCoordinatorGauge); }
-void install(InstanceHandle resourceModule) { lifecycle::install(turnCoordinatorGauge, resourceModule); }
-void initialize() { lifecycle::initialize(turnCoordinatorGauge); }
-void update() { lifecycle::update(turnCoordinatorGauge); }
-void generate(uint32_t phase) { lifecycle::generate(turnCoordinatorGauge, phase); }
-void draw() { lifecycle::draw(turnCoordinatorGauge); }
-void kill() { lifecycle::kill(turnCoordinatorGauge); }
+using Routines = kit::Routines610<turnCoordinatorGauge>;
 
-GaugeHeader turnCoordinatorGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 100,
-};
+GaugeHeader turnCoordinatorGauge =
+    kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 100});
 GaugeHeader* const gauges[] = {&turnCoordinatorGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

@@ -8,6 +8,7 @@
 
 #include "art/artwork.h"
 #include "art/dial.h"
+#include "host/rules/calibration.h"
 #include "vertical_speed_scale.h"
 
 namespace {
@@ -20,10 +21,10 @@ constexpr double kCentreX = pixelCentre(vertical_speed::kPivot.x), kCentreY = pi
 // for descent), as the host draws it.
 double hundredsDegrees(double hundreds) {
     const double units = hundreds * 100 * vertical_speed::kUnitsPerFootPerMinute;
-    return art::dial::tableDegrees(vertical_speed::kScale, vertical_speed::kPivot.x, vertical_speed::kPivot.y, units);
+    return rules::calibratedAngle(vertical_speed::kScale, vertical_speed::kPivot, units);
 }
 double unitsDegrees(double units) {
-    return art::dial::tableDegrees(vertical_speed::kScale, vertical_speed::kPivot.x, vertical_speed::kPivot.y, units);
+    return rules::calibratedAngle(vertical_speed::kScale, vertical_speed::kPivot, units);
 }
 
 // The dial's 5 and 10 are the table's points at 625 and 1250.
@@ -52,16 +53,13 @@ constexpr double kNumeralRadius = 87.0, kNumeralSize = 22.0;
 constexpr double kCaseCornerRadius = 22.0, kScrewInset = 20.0, kScrewRadius = 8.0;
 
 // The needle reaches into the minor marks.
-constexpr double kNeedleLength = 115.0, kNeedleTail = 7.0, kNeedleWidth = 3.4, kNeedleTipLength = 16.0;
-constexpr double kHubRadius = 5.0;
-
-constexpr double kNeedlePivotX = pixelCentre(vertical_speed::kNeedlePivot.x);
-constexpr double kNeedlePivotY = pixelCentre(vertical_speed::kNeedlePivot.y);
-static_assert(kNeedlePivotX + kNeedleLength + art::dial::kNeedleOutline <= vertical_speed::kNeedleWidth);
-static_assert(kNeedlePivotX - kNeedleTail - art::dial::kNeedleOutline >= 0);
-static_assert(kNeedlePivotY - kHubRadius - art::dial::kNeedleOutline >= 0);
-static_assert(kNeedlePivotY + kHubRadius + art::dial::kNeedleOutline <= vertical_speed::kNeedleHeight);
-static_assert(kNeedleLength > kMinorMarkInnerRadius && kNeedleLength < kMarkOuterRadius);
+constexpr art::dial::NeedlePicture kNeedle = {
+    vertical_speed::kNeedleBitmap, vertical_speed::kNeedleWidth, vertical_speed::kNeedleHeight,
+    vertical_speed::kNeedlePivot.x, vertical_speed::kNeedlePivot.y,
+    {.length = 115.0, .tail = 7.0, .rootWidth = 3.4, .shoulderWidth = 3.4, .tipLength = 16.0, .hubRadius = 5.0},
+};
+static_assert(art::dial::fitsPicture(kNeedle));
+static_assert(kNeedle.shape.length > kMinorMarkInnerRadius && kNeedle.shape.length < kMarkOuterRadius);
 static_assert(kCentreX - kBezelOuterRadius >= 0 && kCentreY - kBezelOuterRadius >= 0);
 static_assert(kCentreX + kBezelOuterRadius <= vertical_speed::kFaceWidth &&
               kCentreY + kBezelOuterRadius <= vertical_speed::kFaceHeight);
@@ -118,21 +116,13 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::text(cr, "100 FEET", kCentreX + 40, kCentreY + 16, 8.5);
     dial::text(cr, "PER MIN", kCentreX + 40, kCentreY + 29, 8.5);
 
-    dial::screw(cr, kScrewInset, kScrewInset, kScrewRadius, 35);
-    dial::screw(cr, width - kScrewInset, kScrewInset, kScrewRadius, 120);
-    dial::screw(cr, kScrewInset, height - kScrewInset, kScrewRadius, 160);
-    dial::screw(cr, width - kScrewInset, height - kScrewInset, kScrewRadius, 70);
-}
-
-void drawNeedle(cairo_t* cr, int, int) {
-    art::dial::needle(cr, kNeedlePivotX, kNeedlePivotY, kNeedleLength, kNeedleTail, kNeedleWidth, kNeedleWidth,
-                      kNeedleTipLength, kHubRadius);
+    dial::cornerScrews(cr, width, height, kScrewInset, kScrewRadius,
+                       {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
 }  // namespace
 
 void drawModuleArtwork(art::Artwork& artwork) {
     artwork.bitmap(vertical_speed::kFaceBitmap, vertical_speed::kFaceWidth, vertical_speed::kFaceHeight, drawFace);
-    artwork.bitmap(vertical_speed::kNeedleBitmap, vertical_speed::kNeedleWidth, vertical_speed::kNeedleHeight,
-                   drawNeedle);
+    art::dial::addNeedle(artwork, kNeedle);
 }

@@ -3,6 +3,7 @@
 // half of the dial. Its click-area list holds no clickable box.
 #include <iterator>
 
+#include "framework/gauge_builder.h"
 #include "framework/ids.h"
 #include "framework/lifecycle.h"
 #include "framework/plugin_exports.h"
@@ -50,42 +51,13 @@ MouseArea verticalSpeedAreas[] = {
     {.kind = AreaEnd},
 };
 
-void query() { lifecycle::query(verticalSpeedGauge); }
-void install(InstanceHandle resourceModule) {
-    lifecycle::install(verticalSpeedGauge, verticalSpeedAreas, resourceModule);
-}
-void initialize() { lifecycle::initialize(verticalSpeedGauge); }
-void update() { lifecycle::update(verticalSpeedGauge); }
-void generate(uint32_t phase) { lifecycle::generate(verticalSpeedGauge, phase); }
-void draw() { lifecycle::draw(verticalSpeedGauge); }
 // This gauge takes its elements back before its areas.
-void kill() {
-    killElements(lifecycle::rootOf(verticalSpeedGauge));
-    unregisterMouseAreas(verticalSpeedAreas, &verticalSpeedGauge);
-}
+using Routines = kit::Routines610<verticalSpeedGauge, verticalSpeedAreas, kit::KillOrder::ElementsFirst>;
 
-GaugeHeader verticalSpeedGauge = {
-    .headerVersion = HeaderVersion610,
-    .name = kGaugeName,
-    .elements = rootList,
-    .query = query,
-    .install = install,
-    .initialize = initialize,
-    .update = update,
-    .generate = generate,
-    .draw = draw,
-    .kill = kill,
-    .defaultWidth = 57,
-};
+GaugeHeader verticalSpeedGauge =
+    kit::gauge610<Routines>({.name = kGaugeName, .elements = rootList, .defaultWidth = 57});
 GaugeHeader* const gauges[] = {&verticalSpeedGauge, nullptr};
-
-void moduleHook() {}
 
 }  // namespace
 
-GaugeModule Linkage = {
-    .moduleId = GaugeModuleId,
-    .init = moduleHook,
-    .deinit = moduleHook,
-    .gauges = gauges,
-};
+GaugeModule Linkage = kit::module(gauges);

@@ -44,6 +44,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader accelerometerGauge = gaugeRecord("Accelerometer", roots, 90, areas);
+GaugeHeader accelerometerGauge = kit::gauge700<Routines>(
+    {.name = "Accelerometer", .elements = roots, .defaultWidth = 90, .mouseAreas = areas});
 
 }  // namespace jet

@@ -44,6 +44,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader airspeedGauge = gaugeRecord("Airspeed", roots, 133, areas);
+GaugeHeader airspeedGauge = kit::gauge700<Routines>(
+    {.name = "Airspeed", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

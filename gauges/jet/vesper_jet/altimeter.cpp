@@ -74,6 +74,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader altimeterGauge = gaugeRecord("Altimeter", roots, 133, areas);
+GaugeHeader altimeterGauge = kit::gauge700<Routines>(
+    {.name = "Altimeter", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

@@ -13,12 +13,6 @@ namespace dial = art::dial;
 
 namespace {
 
-void circle(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
-    cairo_close_path(cr);
-}
-
 // ---------------------------------------------------------------------------
 // Turn_Indicator
 

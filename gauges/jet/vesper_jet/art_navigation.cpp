@@ -32,12 +32,6 @@ const char* cardLabel(int heading) {
     }
 }
 
-void circle(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
-    cairo_close_path(cr);
-}
-
 // A small fixed aircraft seen from above, nose up, at the dial's centre.
 void aircraftSymbol(cairo_t* cr, Centre c) {
     cairo_save(cr);
@@ -62,6 +56,12 @@ void rimMarks(cairo_t* cr, double inner) {
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 1.0, 0.62, 0.12);
     cairo_fill(cr);
+}
+
+// The pointer and the setting knob, alike on both dials.
+void addPointerAndKnob(art::Artwork& artwork, int32_t pointer, int32_t knob) {
+    addUprightPointer(artwork, pointer, kPointerSize, kPointerPivot, 50.5, 38.5, 6.5, 11);
+    addKnob(artwork, knob, kKnobSize, kKnobPivot);
 }
 
 // ---------------------------------------------------------------------------
@@ -101,8 +101,7 @@ void drawCard(cairo_t* cr, int, int) {
 void add(art::Artwork& artwork) {
     artwork.bitmap(kFace, kFaceSize.width, kFaceSize.height, drawFace);
     artwork.bitmap(kCard, kCardSize.width, kCardSize.height, drawCard);
-    addUprightPointer(artwork, kPointer, kPointerSize, kPointerPivot, 50.5, 38.5, 6.5, 11);
-    addKnob(artwork, kKnob, kKnobSize, kKnobPivot);
+    addPointerAndKnob(artwork, kPointer, kKnob);
 }
 }  // namespace adf_art
 
@@ -160,8 +159,7 @@ void drawCourseArrow(cairo_t* cr, int, int) {
 void add(art::Artwork& artwork) {
     artwork.bitmap(kFace, kFaceSize.width, kFaceSize.height, drawFace);
     artwork.bitmap(kCourseArrow, kCourseArrowSize.width, kCourseArrowSize.height, drawCourseArrow);
-    addUprightPointer(artwork, kPointer, kPointerSize, kPointerPivot, 50.5, 38.5, 6.5, 11);
-    addKnob(artwork, kKnob, kKnobSize, kKnobPivot);
+    addPointerAndKnob(artwork, kPointer, kKnob);
 }
 }  // namespace compass_art
 

@@ -128,6 +128,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader attitudeGauge = gaugeRecord("Attitude", roots, 133, areas);
+GaugeHeader attitudeGauge = kit::gauge700<Routines>(
+    {.name = "Attitude", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

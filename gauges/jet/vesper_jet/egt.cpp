@@ -45,6 +45,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader egtGauge = gaugeRecord("EGT", roots, 133, areas);
+GaugeHeader egtGauge = kit::gauge700<Routines>(
+    {.name = "EGT", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

@@ -42,6 +42,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader flapsGauge = gaugeRecord("Flaps", roots, 50, areas);
+GaugeHeader flapsGauge = kit::gauge700<Routines>(
+    {.name = "Flaps", .elements = roots, .defaultWidth = 50, .mouseAreas = areas});
 
 }  // namespace jet

@@ -105,7 +105,9 @@ MouseArea pressureAreas[] = {
 
 }  // namespace
 
-GaugeHeader fuelQuantityGauge = gaugeRecord("Fuel_Quantity", quantityRoots, 96, quantityAreas);
-GaugeHeader fuelPressureGauge = gaugeRecord("Fuel_Pressure", pressureRoots, 96, pressureAreas);
+GaugeHeader fuelQuantityGauge = kit::gauge700<Routines>(
+    {.name = "Fuel_Quantity", .elements = quantityRoots, .defaultWidth = 96, .mouseAreas = quantityAreas});
+GaugeHeader fuelPressureGauge = kit::gauge700<Routines>(
+    {.name = "Fuel_Pressure", .elements = pressureRoots, .defaultWidth = 96, .mouseAreas = pressureAreas});
 
 }  // namespace jet

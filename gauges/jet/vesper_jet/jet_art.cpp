@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace jet_art {
 
 namespace dial = art::dial;
-
-namespace {
 
 void circle(cairo_t* cr, double cx, double cy, double radius) {
     cairo_new_sub_path(cr);
@@ -16,18 +15,17 @@ void circle(cairo_t* cr, double cx, double cy, double radius) {
     cairo_close_path(cr);
 }
 
-}  // namespace
-
 void roundInstrument(cairo_t* cr, int width, int height, Centre centre, double faceRadius, double bezelRadius,
                      unsigned screws) {
     dial::instrumentCase(cr, 0, 0, width, height, 7);
     dial::bezel(cr, centre.x, centre.y, faceRadius, bezelRadius);
     dial::face(cr, centre.x, centre.y, faceRadius);
-    const double inset = 6.5, radius = 3.2;
-    if (screws & TopLeft) dial::screw(cr, inset, inset, radius, 30);
-    if (screws & TopRight) dial::screw(cr, width - inset, inset, radius, 115);
-    if (screws & BottomRight) dial::screw(cr, width - inset, height - inset, radius, 70);
-    if (screws & BottomLeft) dial::screw(cr, inset, height - inset, radius, 160);
+    auto slot = [screws](Corners corner, double degrees) {
+        return screws & corner ? std::optional<double>(degrees) : std::nullopt;
+    };
+    dial::cornerScrews(cr, width, height, 6.5, 3.2,
+                       {.topLeft = slot(TopLeft, 30), .topRight = slot(TopRight, 115),
+                        .bottomLeft = slot(BottomLeft, 160), .bottomRight = slot(BottomRight, 70)});
 }
 
 void mark(cairo_t* cr, Centre centre, double inner, double outer, double degrees, double width) {
@@ -48,22 +46,7 @@ void radialLabel(cairo_t* cr, const char* text, Centre centre, double radius, do
 }
 
 void colourText(cairo_t* cr, const char* text, double x, double y, double size, double r, double g, double b) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    cairo_text_extents_t ink;
-    cairo_text_extents(cr, text, &ink);
-    cairo_move_to(cr, x - (ink.x_bearing + ink.width / 2), y - (ink.y_bearing + ink.height / 2));
-    cairo_text_path(cr, text);
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    dial::text(cr, text, x, y, size, {dial::kDialLettering.family, r, g, b});
 }
 
 void arcBand(cairo_t* cr, Centre centre, double inner, double outer, double fromDegrees, double toDegrees, double r,
@@ -79,10 +62,7 @@ void arcBand(cairo_t* cr, Centre centre, double inner, double outer, double from
 }
 
 void addNeedle(art::Artwork& artwork, int32_t number, Size size, ElementPoint pivot, NeedleShape shape) {
-    artwork.bitmap(uint32_t(number), size.width, size.height, [pivot, shape](cairo_t* cr, int, int) {
-        dial::needle(cr, pixelCentre(pivot.x), pixelCentre(pivot.y), shape.length, shape.tail, shape.rootWidth,
-                     shape.shoulderWidth, shape.tipLength, shape.hubRadius);
-    });
+    dial::addNeedle(artwork, {uint32_t(number), size.width, size.height, pivot.x, pivot.y, shape});
 }
 
 void addUprightPointer(art::Artwork& artwork, int32_t number, Size size, ElementPoint pivot, double length,

@@ -11,6 +11,7 @@
 #include "art/artwork.h"
 #include "art/dial.h"
 #include "framework/gauge_records.h"
+#include "host/rules/calibration.h"
 #include "jet_tables.h"
 
 namespace jet_art {
@@ -27,7 +28,7 @@ constexpr Centre centreOf(ElementPoint pivot) { return {pixelCentre(pivot.x), pi
 // The angle at which the host draws a needle of this table for value.
 template <size_t N>
 double angleOf(const NonlinearityPoint (&table)[N], ElementPoint pivot, double value) {
-    return art::dial::tableDegrees(table, pivot.x, pivot.y, value);
+    return rules::calibratedAngle(table, pivot, value);
 }
 
 // The corners of a case that carry a screw (a knob may take a corner).
@@ -38,6 +39,9 @@ enum Corners : unsigned {
     BottomLeft = 8,
     AllCorners = 15,
 };
+
+// A closed circle path, as a new sub-path of the current path.
+void circle(cairo_t* cr, double cx, double cy, double radius);
 
 // A square instrument case filling the bitmap, with a round bezel and a black
 // face of faceRadius about the centre, and a screw in the corners named.
@@ -57,11 +61,10 @@ void colourText(cairo_t* cr, const char* text, double x, double y, double size, 
 void arcBand(cairo_t* cr, Centre centre, double inner, double outer, double fromDegrees, double toDegrees, double r,
              double g, double b);
 
-// A white needle with a dark outline, pointing along the bitmap's +x axis
-// from the pivot pixel, with a dark hub of hubRadius (0: none).
-struct NeedleShape {
-    double length, tail, rootWidth, shoulderWidth, tipLength, hubRadius;
-};
+// A needle picture of the jet's tables: the needle (art::dial::NeedleShape)
+// pointing along the bitmap's +x axis from the pivot pixel, which may lie
+// outside the bitmap where the needle swings on an arc.
+using art::dial::NeedleShape;
 void addNeedle(art::Artwork& artwork, int32_t number, Size size, ElementPoint pivot, NeedleShape shape);
 
 // A white pointer standing upright in its bitmap (value 0 points it up): a

@@ -3,7 +3,9 @@
 // the readers of an element's own source.
 #pragma once
 
-#include "framework/gauge_records.h"
+#include "framework/gauge_builder.h"
+#include "framework/lifecycle.h"
+#include "framework/plugin_exports.h"
 
 namespace jet {
 
@@ -25,35 +27,9 @@ extern GaugeHeader airbrakesGauge;
 extern GaugeHeader stallGauge;
 extern GaugeHeader flapsGauge;
 
-// The module's generic life-cycle routines (module.cpp). Every gauge record
-// names these; each acts on the first gauge the module lists.
-void genericQuery();
-void genericInstall(InstanceHandle resourceModule);
-void genericInitialize();
-void genericUpdate();
-void genericGenerate(uint32_t phase);
-void genericDraw();
-void genericKill();
-
-// A gauge record of this module: header version 700, the generic routines,
-// its own root element list, default width and mouse-area list.
-constexpr GaugeHeader gaugeRecord(const char* name, ElementHeader* const* elements, uint32_t defaultWidth,
-                                  MouseArea* mouseAreas) {
-    return {
-        .headerVersion = HeaderVersion700,
-        .name = name,
-        .elements = elements,
-        .query = genericQuery,
-        .install = genericInstall,
-        .initialize = genericInitialize,
-        .update = genericUpdate,
-        .generate = genericGenerate,
-        .draw = genericDraw,
-        .kill = genericKill,
-        .defaultWidth = defaultWidth,
-        .mouseAreas = mouseAreas,
-    };
-}
+// The module's one set of life-cycle routines: every gauge record names
+// it, and each routine acts on the first gauge the module lists.
+using Routines = kit::Routines700<Linkage>;
 
 // The callbacks' clamp rule, the upper test first.
 constexpr double clampValue(double x, double lo, double hi) {

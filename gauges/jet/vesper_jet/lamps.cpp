@@ -65,7 +65,9 @@ MouseArea stallAreas[] = {
 
 }  // namespace
 
-GaugeHeader airbrakesGauge = gaugeRecord("Airbrakes", airbrakesRoots, 38, airbrakesAreas);
-GaugeHeader stallGauge = gaugeRecord("Stall", stallRoots, 38, stallAreas);
+GaugeHeader airbrakesGauge = kit::gauge700<Routines>(
+    {.name = "Airbrakes", .elements = airbrakesRoots, .defaultWidth = 38, .mouseAreas = airbrakesAreas});
+GaugeHeader stallGauge = kit::gauge700<Routines>(
+    {.name = "Stall", .elements = stallRoots, .defaultWidth = 38, .mouseAreas = stallAreas});
 
 }  // namespace jet

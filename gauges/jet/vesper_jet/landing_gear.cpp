@@ -69,6 +69,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader landingGearGauge = gaugeRecord("Landing_Gear", roots, 80, areas);
+GaugeHeader landingGearGauge = kit::gauge700<Routines>(
+    {.name = "Landing_Gear", .elements = roots, .defaultWidth = 80, .mouseAreas = areas});
 
 }  // namespace jet

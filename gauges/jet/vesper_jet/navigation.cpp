@@ -98,7 +98,9 @@ MouseArea compassAreas[] = {
 
 }  // namespace
 
-GaugeHeader adfGauge = gaugeRecord("ADF", adfRoots, 133, adfAreas);
-GaugeHeader compassGauge = gaugeRecord("Compass", compassRoots, 133, compassAreas);
+GaugeHeader adfGauge = kit::gauge700<Routines>(
+    {.name = "ADF", .elements = adfRoots, .defaultWidth = 133, .mouseAreas = adfAreas});
+GaugeHeader compassGauge = kit::gauge700<Routines>(
+    {.name = "Compass", .elements = compassRoots, .defaultWidth = 133, .mouseAreas = compassAreas});
 
 }  // namespace jet

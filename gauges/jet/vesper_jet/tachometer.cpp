@@ -56,6 +56,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader tachometerGauge = gaugeRecord("Tachometer", roots, 133, areas);
+GaugeHeader tachometerGauge = kit::gauge700<Routines>(
+    {.name = "Tachometer", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

@@ -65,6 +65,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader turnIndicatorGauge = gaugeRecord("Turn_Indicator", roots, 133, areas);
+GaugeHeader turnIndicatorGauge = kit::gauge700<Routines>(
+    {.name = "Turn_Indicator", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

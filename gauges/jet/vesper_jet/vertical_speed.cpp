@@ -42,6 +42,7 @@ MouseArea areas[] = {
 
 }  // namespace
 
-GaugeHeader verticalSpeedGauge = gaugeRecord("Vertical_Speed", roots, 133, areas);
+GaugeHeader verticalSpeedGauge = kit::gauge700<Routines>(
+    {.name = "Vertical_Speed", .elements = roots, .defaultWidth = 133, .mouseAreas = areas});
 
 }  // namespace jet

@@ -1,0 +1,51 @@
+#include "host/rules/calibration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rules {
+
+namespace {
+double direction(const NonlinearityPoint& point, ElementPoint pivot) {
+    const double dx = double(point.x) - pivot.x;
+    const double dy = double(point.y) - pivot.y;
+    if (dx == 0 && dy == 0) return 0.0;
+    return std::atan2(dy, dx) * 180.0 / M_PI;  // y grows downward, so this is clockwise
+}
+
+// Signed turn from a to b by the shorter way, in (-180, 180].
+double shortestTurn(double a, double b) {
+    double d = std::fmod(b - a, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d <= -180.0) d += 360.0;
+    return d;
+}
+}  // namespace
+
+double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot, double value) {
+    if (!table || count == 0) return value;
+    double angle = direction(table[0], pivot);
+    if (count == 1) return angle;
+    const bool increasing = table[count - 1].value >= table[0].value;
+    auto before = [&](double a, double b) { return increasing ? a <= b : a >= b; };
+    if (before(value, table[0].value)) return angle;
+    for (uint32_t i = 1; i < count; ++i) {
+        const double step = shortestTurn(direction(table[i - 1], pivot), direction(table[i], pivot));
+        const double v0 = table[i - 1].value;
+        const double v1 = table[i].value;
+        if (before(value, v1)) {
+            const double span = v1 - v0;
+            const double fraction = span == 0 ? 1.0 : std::clamp((value - v0) / span, 0.0, 1.0);
+            return angle + step * fraction;
+        }
+        angle += step;
+    }
+    return angle;  // beyond the last point
+}
+
+double limitTurn(double current, double target, double limit) {
+    if (limit <= 0) return target;
+    return current + std::clamp(target - current, -limit, limit);
+}
+
+}  // namespace rules

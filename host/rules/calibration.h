@@ -1,0 +1,32 @@
+// Needle angles from calibration tables, and the turning limit: the one
+// definition the host draws needles with and the artwork places dial marks
+// with, so a mark stands where the needle points for its value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/gauge_records.h"
+
+namespace rules {
+
+// The needle angle, in degrees clockwise from +x, for `value` on a table of
+// points in order of value (increasing or decreasing). Between two points the
+// needle turns from the direction of one to the other, seen from the pivot,
+// by the shorter way, in proportion to the value; angles run on continuously
+// along the table, so a scale of nearly a full turn sweeps the right way.
+// Beyond the first or last point the needle stays at that point. Without a
+// table the value is the angle.
+double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot, double value);
+
+// The same for a whole table, as a gauge and its artwork share it.
+template <size_t N>
+double calibratedAngle(const NonlinearityPoint (&table)[N], ElementPoint pivot, double value) {
+    return calibratedAngle(table, uint32_t(N), pivot, value);
+}
+
+// Turns from `current` toward `target` by at most `limit` degrees; a limit of
+// 0 or less means no limit.
+double limitTurn(double current, double target, double limit);
+
+}  // namespace rules

@@ -1,0 +1,75 @@
+// Needle angles from calibration tables and the turning limit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/rules/calibration.h"
+
+namespace {
+
+// An airspeed dial: 0 at the top, 40 to 260 clockwise, 400 just left of 0.
+constexpr NonlinearityPoint kAirspeed[] = {
+    {146, 55, 0},   {184, 65, 40},   {218, 93, 60},   {237, 143, 80}, {222, 200, 100}, {174, 236, 120},
+    {114, 236, 140}, {66, 198, 160}, {51, 150, 180},  {70, 94, 220},  {120, 58, 260},  {140, 56, 400}};
+constexpr ElementPoint kAirspeedPivot{145, 150};
+
+// A vertical speed dial, decreasing in direction terms, with doubled ends.
+constexpr NonlinearityPoint kVertical[] = {{270, 170, -7200}, {270, 170, -3600}, {190, 268, -1250},
+                                           {96, 260, -625},   {37, 158, 0},      {96, 52, 625},
+                                           {190, 41, 1250},   {270, 130, 3600},  {270, 130, 7200}};
+constexpr ElementPoint kVerticalPivot{153, 158};
+
+double directionTo(int x, int y, ElementPoint pivot) {
+    return std::atan2(double(y - pivot.y), double(x - pivot.x)) * 180.0 / M_PI;
+}
+
+// The same direction, whatever whole turns lie between.
+void expectSameDirection(double a, double b) {
+    const double d = std::remainder(a - b, 360.0);
+    EXPECT_NEAR(d, 0.0, 1e-9) << a << " vs " << b;
+}
+
+TEST(Calibration, PointsAreHitExactlyAndBetweenThemByValue) {
+    expectSameDirection(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 40), directionTo(184, 65, kAirspeedPivot));
+    const double at40 = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 40);
+    const double at60 = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 60);
+    EXPECT_NEAR(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 50), (at40 + at60) / 2, 1e-9);
+    // 0 to 400 sweeps clockwise all the way round, never back.
+    double last = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0);
+    for (double v = 10; v <= 400; v += 10) {
+        const double a = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, v);
+        EXPECT_GT(a, last) << v;
+        last = a;
+    }
+    EXPECT_GT(last - rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0), 340);
+}
+
+TEST(Calibration, BeyondTheEndsTheNeedleStaysAtTheEndPoint) {
+    const double top = rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 400);
+    EXPECT_DOUBLE_EQ(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 500), top);
+    EXPECT_DOUBLE_EQ(rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, -20),
+                     rules::calibratedAngle(kAirspeed, 12, kAirspeedPivot, 0));
+    // Doubled end points: everything from 3600 up is the stop.
+    const double stop = rules::calibratedAngle(kVertical, 9, kVerticalPivot, 3600);
+    for (double v : {5000.0, 7200.0, 9000.0}) EXPECT_DOUBLE_EQ(rules::calibratedAngle(kVertical, 9, kVerticalPivot, v), stop);
+    expectSameDirection(stop, directionTo(270, 130, kVerticalPivot));
+    expectSameDirection(rules::calibratedAngle(kVertical, 9, kVerticalPivot, -9000), directionTo(270, 170, kVerticalPivot));
+    expectSameDirection(rules::calibratedAngle(kVertical, 9, kVerticalPivot, 0), 180.0 + directionTo(37, 158, kVerticalPivot) - 180.0);
+}
+
+TEST(Calibration, DecreasingTables) {
+    constexpr NonlinearityPoint down[] = {{10, 0, 100}, {0, 10, 0}};  // 100 at 0 degrees, 0 at 90
+    constexpr ElementPoint pivot{0, 0};
+    EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, 50), 45, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, 150), 0, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, -5), 90, 1e-9);
+}
+
+TEST(Calibration, TurningLimit) {
+    EXPECT_DOUBLE_EQ(rules::limitTurn(270, 810, 6), 276);
+    EXPECT_DOUBLE_EQ(rules::limitTurn(276, 270, 6), 270);
+    EXPECT_DOUBLE_EQ(rules::limitTurn(0, 359, 360), 359);
+    EXPECT_DOUBLE_EQ(rules::limitTurn(0, 1000, 0), 1000);   // 0: no limit
+}
+
+}  // namespace

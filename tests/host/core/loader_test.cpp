@@ -1,0 +1,74 @@
+// Malformed plug-ins each give one clear error naming the file and the check,
+// and crash nothing; a good plug-in beside them still loads.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "tests/support/test_host.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+class Loader : public ::testing::Test, public panel_test::TestHost {};
+
+TEST_F(Loader, MalformedPluginsAreRefusedWithOneClearError) {
+    struct Case {
+        const char* fixture;
+        const char* message;
+    } cases[] = {
+        {"not_elf", "not_elf.gauge: file: is not an ELF shared object"},
+        {"missing_linkage", "missing_linkage.gauge: exports: missing Linkage"},
+        {"wrong_module_id", "wrong_module_id.gauge: module id: is 0x12, expected 0x13"},
+        {"unknown_header_version", "unknown_header_version.gauge: header version: gauge 1 has version 650"},
+        {"null_gauge_name", "null_gauge_name.gauge: gauge name: gauge 1 name is null"},
+        {"unterminated_elements",
+         "unterminated_elements.gauge: element tree: gauge \"Fixture\": child list of element 0 not terminated within 256 entries"},
+        {"no_such_file", "no_such_file.gauge: file: cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        panel_test::TestHost fresh;
+        EXPECT_EQ(fresh.host.load(fixturePath(c.fixture)), nullptr) << c.fixture;
+        ASSERT_EQ(fresh.log.lines.size(), 1u) << c.fixture;
+        EXPECT_EQ(fresh.log.lines[0].severity, host::Severity::Error);
+        EXPECT_NE(fresh.log.lines[0].text.find(c.message), std::string::npos) << fresh.log.lines[0].text;
+        // The rest of the panel goes on.
+        EXPECT_NE(fresh.host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s")), nullptr);
+    }
+}
+
+TEST_F(Loader, ABareFileNameIsThePluginInTheCurrentFolder) {
+    const std::string folder = PANEL_GAUGE_DIR;
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    EXPECT_NE(host.load("TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge"), nullptr) << (log.lines.empty() ? "" : log.lines[0].text);
+    EXPECT_EQ(chdir(previous), 0);
+    free(previous);
+}
+
+TEST_F(Loader, UnknownGaugeNameListsTheModulesGauges) {
+    host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(host.install(*module, "Altimeter"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("no gauge named \"Altimeter\"; the module has: TALMIR-ZUNDA-Altimeter-2k2-v1s"),
+              std::string::npos)
+        << log.lines[0].text;
+}
+
+TEST_F(Loader, AGaugeIsInstalledOncePerModuleLoad) {
+    host.traceServices(&trace);
+    host::Module* module = host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(host.load(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s")), module);
+    auto* first = host.install(*module, "TALMIR-ZUNDA-Altimeter-2k2-v1s");
+    EXPECT_EQ(host.install(*module, "TALMIR-ZUNDA-Altimeter-2k2-v1s"), first);
+    EXPECT_EQ(trace.count("installElements"), 1u);
+    host.unload(module);
+    EXPECT_EQ(trace.operations(),
+              "queryElements installElements installMouseAreas registerMouseAreas initializeElements "
+              "unregisterMouseAreas killElements");
+    EXPECT_TRUE(host.modules().empty());
+}
+
+}  // namespace
