@@ -1,8 +1,11 @@
-// The artwork program of a deliverable: artgen OUT_DIR OUT_CPP.
+// The artwork program of a deliverable:
 //
-// Runs the deliverable's drawModuleArtwork(), writes each resource into OUT_DIR
-// as a file to look at, and writes OUT_CPP, a source that embeds every
-// resource and exports them as the module's ResourceDirectory.
+//   artgen OUT_DIR OUT_CPP [--bitmap NUMBER=FILE]... [--wave NUMBER=FILE]...
+//
+// Runs the deliverable's drawModuleArtwork(), writes each resource it draws
+// into OUT_DIR as a file to look at, adds the finished bitmap and wave files
+// given (checked, at their numbers), and writes OUT_CPP, a source that embeds
+// every resource and exports them as the module's ResourceDirectory.
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +15,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "art/artwork.h"
+#include "art/resource_files.h"
 #include "platform/resources.h"
 
 namespace {
@@ -107,11 +112,37 @@ void writeAtomically(const std::string& path, const std::string& content) {
     }
 }
 
+struct ResourceFile {
+    bool bitmap = true;  // else a wave
+    uint32_t number = 0;
+    std::string path;
+};
+
+// "1000=face.bmp"; false when it is not a resource number, '=' and a path.
+bool parseResourceFile(const std::string& text, bool bitmap, ResourceFile& out) {
+    const size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos || equals + 1 == text.size()) return false;
+    const std::string number = text.substr(0, equals);
+    if (number.size() > 5 || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = {bitmap, uint32_t(std::stoul(number)), text.substr(equals + 1)};
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUT_DIR OUT_CPP\n", argc > 0 ? argv[0] : "artgen");
+    std::vector<ResourceFile> files;
+    bool usable = argc >= 3 && argc % 2 == 1;
+    for (int i = 3; usable && i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        ResourceFile file;
+        usable = (option == "--bitmap" || option == "--wave") &&
+                 parseResourceFile(argv[i + 1], option == "--bitmap", file);
+        if (usable) files.push_back(file);
+    }
+    if (!usable) {
+        std::fprintf(stderr, "usage: %s OUT_DIR OUT_CPP [--bitmap NUMBER=FILE]... [--wave NUMBER=FILE]...\n",
+                     argc > 0 ? argv[0] : "artgen");
         return 2;
     }
     const std::filesystem::path outDir = argv[1];
@@ -125,6 +156,13 @@ int main(int argc, char** argv) {
         if (ec) throw std::runtime_error("cannot create " + outDir.string() + ": " + ec.message());
         for (const auto& r : artwork.resources())
             writeFile((outDir / r.fileName).string(), r.bytes.data(), r.bytes.size());
+        // Finished files are files to look at already: they are not copied.
+        for (const ResourceFile& f : files) {
+            if (f.bitmap)
+                art::addBitmapFile(artwork, f.number, f.path);
+            else
+                art::addWaveFile(artwork, f.number, f.path);
+        }
 
         writeAtomically(outCpp, resourceSource(artwork));
     } catch (const std::exception& e) {

@@ -18,7 +18,18 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const char* builtGaugeFolder() { return PANEL_GAUGE_DIR; }
+const char* builtGaugeFolder() {
+    namespace fs = std::filesystem;
+    static const std::string folder = [] {
+        std::error_code ec;
+        const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+        const fs::path beside = ec ? fs::path() : program.parent_path();
+        const fs::path installed = (beside / PANEL_INSTALLED_GAUGES).lexically_normal();
+        if (fs::is_directory(installed, ec)) return installed.string();
+        return (beside / PANEL_BUILT_GAUGES).lexically_normal().string();
+    }();
+    return folder.c_str();
+}
 
 std::string findPlugin(const std::string& module, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;

@@ -9,7 +9,11 @@
 
 namespace host {
 
-// The folder the build puts its plug-ins in: the default gauge folder.
+// The default gauge folder, found from the running program's own file
+// (/proc/self/exe): the plug-ins installed beside an installed panelhost
+// (<prefix>/lib/panelhost/gauges for <prefix>/bin/panelhost) when that folder
+// exists, else the build's gauge folder beside a program of the build tree
+// (build/gauges for build/bin/panelhost).
 const char* builtGaugeFolder();
 
 // The path of the plug-in for `module`, or "" when no folder holds it.

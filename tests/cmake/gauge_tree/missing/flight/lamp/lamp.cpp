@@ -1,0 +1,1 @@
+// A deliverable folder whose CMakeLists.txt is missing.
