@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "host/core/elf_symbols.h"
+#include "host/core/elf_file.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
 #include "host/core/host.h"
+#include "host/core/plugin_calls.h"
 #include "host/panel/panel.h"
 #include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
@@ -52,8 +53,12 @@ void usage(std::FILE* out) {
                  "pointer; the cursor shows what an area does, and resting on an area with a help\n"
                  "id shows it as a tool tip.\n"
                  "\n"
+                 "A plug-in that crashes, aborts, calls exit() or runs %g seconds without returning\n"
+                 "ends the run with a message naming it, its gauge and routine and the panel line\n"
+                 "that placed it, and status %d.\n"
+                 "\n"
                  "Keys:\n",
-                 host::builtGaugeFolder());
+                 host::builtGaugeFolder(), host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
     for (const host::window::KeyHelp& k : host::window::windowKeys()) {
         std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
     }
@@ -145,6 +150,7 @@ int flyCommand(int argc, char** argv) {
         if (help) usage(stdout);
         return status;
     }
+    host::watchPluginCalls(host::kDefaultWatchdogSeconds);
 
     int errors = 0;
     host::Log log([&](host::Severity severity, const std::string& message) {

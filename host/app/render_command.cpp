@@ -15,6 +15,7 @@
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
 #include "host/core/host.h"
+#include "host/core/plugin_calls.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
 #include "host/panel/plugin_search.h"
@@ -38,7 +39,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
-                 "                        [--sound-out FILE.wav]\n"
+                 "                        [--sound-out FILE.wav] [--watchdog S]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -57,10 +58,14 @@ void usage(std::FILE* out) {
                  "  --sound-out FILE.wav\n"
                  "                   mixes every sound the gauges play, at its simulated time, into\n"
                  "                   FILE.wav (16-bit stereo, 44100 Hz, as long as the run)\n"
+                 "  --watchdog S     ends the run when plug-in code has run S seconds without\n"
+                 "                   returning (default %g; 0 turns the watchdog off)\n"
                  "\n"
+                 "A plug-in that crashes, aborts, hangs or calls exit() ends the run with a message\n"
+                 "naming it, its gauge and routine and the panel line that placed it, and status %d.\n"
                  "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
                  "so a run gives the same pictures every time. Panel files: docs/panel-files.md.\n",
-                 host::builtGaugeFolder());
+                 host::builtGaugeFolder(), host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
 }
 
 int badUsage(const std::string& message) {
@@ -79,6 +84,7 @@ struct Options {
     std::vector<std::string> gauges;
     double rate = host::FrameClock::kDefaultRate;
     std::string soundOut;
+    double watchdog = host::kDefaultWatchdogSeconds;
 };
 
 // Returns -1 when the options are good, else the exit status after a message.
@@ -93,7 +99,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
         } else if (arg == "--night") {
             o.night = true;
         } else if (arg == "--scenario" || arg == "--out" || arg == "--gauges" || arg == "--seconds" ||
-                   arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out") {
+                   arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out" ||
+                   arg == "--watchdog") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             double n = 0;
             if (arg == "--scenario") {
@@ -114,6 +121,9 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                     return badUsage("--frames takes a whole number from 1 to 1000000000");
                 }
                 o.frames = uint64_t(n);
+            } else if (arg == "--watchdog") {
+                if (!(n >= 0) || n > 3600) return badUsage("--watchdog takes seconds from 0 to 3600");
+                o.watchdog = n;
             } else if (arg == "--scale") {
                 if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");
                 o.scale = n;
@@ -237,6 +247,7 @@ int renderCommand(int argc, char** argv) {
         return status;
     }
 
+    host::watchPluginCalls(o.watchdog);
     const bool terminal = isatty(fileno(stderr)) != 0;
     Progress* progress = nullptr;
     int errors = 0;

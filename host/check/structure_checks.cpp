@@ -12,7 +12,7 @@
 #include "host/check/limits.h"
 #include "host/check/record_names.h"
 #include "host/core/element_tree.h"
-#include "host/core/elf_symbols.h"
+#include "host/core/elf_file.h"
 #include "host/rules/element_kinds.h"
 #include "host/rules/module_limits.h"
 
@@ -28,7 +28,10 @@ using rules::kMaxResources;
 const char* const kRequiredExports[] = {"ImportTable", "Linkage", "ModuleEntry", "ResourceDirectory"};
 
 // The gauge's name where it is usable, else empty.
-std::string gaugeTitle(const GaugeHeader& header) { return gaugeNameProblem(header.name).empty() ? header.name : ""; }
+std::string gaugeTitle(const GaugeHeader& header, const ModuleMemory& memory) {
+    if (header.name && !memory.holdsString(header.name, 4096)) return "";
+    return gaugeNameProblem(header.name).empty() ? header.name : "";
+}
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
@@ -57,15 +60,11 @@ std::string checkFile(Subject& s, Findings& findings) {
         s.blocked = true;
         return "";
     }
-    std::ifstream file(s.path, std::ios::binary);
-    if (!file) {
-        findings.fail("", "cannot be read");
-        s.blocked = true;
-        return "";
-    }
-    char magic[4] = {};
-    if (!file.read(magic, 4) || std::memcmp(magic, "\x7f" "ELF", 4) != 0) {
-        findings.fail("", "is not an ELF shared object");
+    // The file is read and its segments checked against its size before the
+    // dynamic loader maps it: a copy cut short would crash the loader.
+    std::string why;
+    if (!readElfFile(s.path, s.elf, why)) {
+        findings.fail("", why);
         s.blocked = true;
         return "";
     }
@@ -73,8 +72,13 @@ std::string checkFile(Subject& s, Findings& findings) {
     const std::string openPath = s.path.find('/') == std::string::npos ? "./" + s.path : s.path;
     s.handle = dlopen(openPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!s.handle) {
-        const char* why = dlerror();
-        findings.fail("", std::string("does not open as a shared object: ") + (why ? why : "dlopen failed"));
+        const char* message = dlerror();
+        findings.fail("", std::string("does not open as a shared object: ") + (message ? message : "dlopen failed"));
+        s.blocked = true;
+        return "";
+    }
+    if (!ModuleMemory::ofLibrary(s.handle, s.memory, why)) {
+        findings.fail("", why);
         s.blocked = true;
         return "";
     }
@@ -130,19 +134,46 @@ std::string checkExports(Subject& s, Findings& findings) {
         s.blocked = true;
         return "";
     }
+    // Each record as large as the symbol table says, and inside the module.
+    const ElfSymbol* import = s.elf.find("ImportTable");
+    const ElfSymbol* linkage = s.elf.find("Linkage");
+    const ElfSymbol* resources = s.elf.find("ResourceDirectory");
+    if (!import || import->size < sizeof(ImportEntry) || !s.memory.holds(s.importTable, import->size)) {
+        findings.fail("", "ImportTable is smaller than one entry by the symbol table, or lies outside the module");
+        s.blocked = true;
+    }
+    if (!linkage || linkage->size < sizeof(GaugeModule) || !s.memory.holds(s.linkage, sizeof(GaugeModule))) {
+        findings.fail("", "Linkage is smaller than a module record by the symbol table, or lies outside the module");
+        s.blocked = true;
+    }
+    if (!resources || resources->size < sizeof(ModuleResources) ||
+        !s.memory.holds(s.resources, sizeof(ModuleResources))) {
+        findings.fail("", "ResourceDirectory is smaller than a resource directory by the symbol table, or lies "
+                          "outside the module");
+        s.blocked = true;
+    }
+    if (!s.memory.holdsCode(s.entryPoint)) {
+        findings.fail("", "ModuleEntry is not code of the module");
+        s.blocked = true;
+    }
+    if (s.blocked) return "";
     s.bitmaps = BitmapCache(s.resources);
     return joined({kRequiredExports[0], kRequiredExports[1], kRequiredExports[2], kRequiredExports[3]});
 }
 
 std::string checkLists(Subject& s, Findings& findings) {
-    const TreeLimits limits;
-    // The import table.
+    TreeLimits limits;
+    limits.memory = &s.memory;
+    // The import table, within the entries its symbol holds.
+    const int importEntries =
+        int(std::min<uint64_t>(kMaxImportEntries, s.elf.find("ImportTable")->size / sizeof(ImportEntry)));
     bool terminated = false;
-    for (int i = 0; i < kMaxImportEntries && !terminated; ++i) terminated = s.importTable[i].id == 0;
+    for (int i = 0; i < importEntries && !terminated; ++i) terminated = s.importTable[i].id == 0;
     if (!terminated) {
-        findings.fail("", "ImportTable is not terminated by an id-0 entry within " + std::to_string(kMaxImportEntries) +
-                              " entries");
+        findings.fail("", "ImportTable is not terminated by an id-0 entry within its " +
+                              std::to_string(importEntries) + " entries");
         s.blocked = true;
+        return "";
     }
     // The gauge list.
     GaugeHeader* const* list = s.linkage->gauges;
@@ -152,7 +183,16 @@ std::string checkLists(Subject& s, Findings& findings) {
         return "";
     }
     int n = 0;
-    while (n < kMaxGauges && list[n]) ++n;
+    while (n < kMaxGauges && s.memory.holds(&list[n], sizeof list[n]) && list[n] &&
+           s.memory.holds(list[n], sizeof(GaugeHeader), ModuleMemory::Read | ModuleMemory::Write)) {
+        ++n;
+    }
+    if (n < kMaxGauges && !(s.memory.holds(&list[n], sizeof list[n]) && !list[n])) {
+        findings.fail("", "gauge list entry " + std::to_string(n + 1) + " lies outside the module, or points at a "
+                          "gauge header outside its writable data");
+        s.blocked = true;
+        return "";
+    }
     if (n == kMaxGauges) {
         findings.fail("", "the gauge list is not ended by a null entry within " + std::to_string(kMaxGauges) + " entries");
         s.blocked = true;
@@ -167,9 +207,16 @@ std::string checkLists(Subject& s, Findings& findings) {
     for (int g = 0; g < n; ++g) {
         GaugeSubject gauge;
         gauge.header = list[g];
-        const std::string title = gaugeTitle(*gauge.header);
+        const std::string title = gaugeTitle(*gauge.header, s.memory);
         const std::string which = title.empty() ? "gauge " + std::to_string(g + 1) + ": " : "";
         const GaugeHeader& header = *gauge.header;
+        limits.headerVersion = header.headerVersion;
+        if (header.elements && !s.memory.holds(header.elements, sizeof(ElementHeader*))) {
+            findings.fail(title, which + "its root element list lies outside the module");
+            s.blocked = true;
+            s.gauges.push_back(gauge);
+            continue;
+        }
         if (!header.elements || !header.elements[0]) {
             findings.fail(title, which + "has no root element (its root element list or first entry is null)");
             s.blocked = true;
@@ -252,9 +299,18 @@ std::string checkRecords(Subject& s, Findings& findings) {
         findings.fail("", "ResourceDirectory is malformed (" + std::to_string(directory.count) + " entries" +
                               (directory.entries ? "" : ", no entry table") + ")");
         s.blocked = true;
+    } else if (directory.count > 0 && !s.memory.holds(directory.entries, directory.count * sizeof(ResourceEntry))) {
+        findings.fail("", "ResourceDirectory's " + std::to_string(directory.count) + " entries lie outside the module");
+        s.blocked = true;
     } else {
         for (uint32_t i = 0; i < directory.count; ++i) {
             const ResourceEntry& entry = directory.entries[i];
+            if ((entry.type && !s.memory.holdsString(entry.type, 16)) ||
+                (entry.data && entry.size > 0 && !s.memory.holds(entry.data, entry.size))) {
+                findings.fail("", "resource " + std::to_string(i) + " has its type or data outside the module");
+                s.blocked = true;
+                break;
+            }
             const std::string type = resourceType(entry);
             const std::string which = "resource " + std::to_string(i) + " (" + type + " " + std::to_string(entry.number) + ")";
             if (!entry.type) {
@@ -286,6 +342,11 @@ std::string checkRecords(Subject& s, Findings& findings) {
         GaugeSubject& gauge = s.gauges[g];
         const GaugeHeader& header = *gauge.header;
         const std::string which = "gauge " + std::to_string(g + 1);
+        if (header.name && !s.memory.holdsString(header.name, 4096)) {
+            findings.fail("", which + " name lies outside the module or is not ended");
+            s.blocked = true;
+            continue;
+        }
         const std::string problem = gaugeNameProblem(header.name);
         if (!problem.empty()) {
             findings.fail("", which + " name " + problem);

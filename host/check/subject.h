@@ -11,6 +11,8 @@
 #include "framework/host_services.h"
 #include "host/check/resource_info.h"
 #include "host/base/log.h"
+#include "host/core/elf_file.h"
+#include "host/core/module_memory.h"
 #include "host/core/tracing.h"
 #include "platform/resources.h"
 
@@ -77,6 +79,8 @@ struct Subject {
 
     // Filled by the file and exports checks.
     void* handle = nullptr;             // our own dlopen of the plug-in, closed last
+    ElfFile elf;                        // the file as read before it was opened
+    ModuleMemory memory;                // the segments of our own dlopen
     std::vector<std::string> exports;
     ImportEntry* importTable = nullptr;
     GaugeModule* linkage = nullptr;

@@ -7,6 +7,7 @@
 #include "host/core/element_tree.h"
 #include "host/core/failures.h"
 #include "host/core/module.h"
+#include "host/core/plugin_calls.h"
 #include "host/rules/calibration.h"
 #include "host/rules/pictures.h"
 
@@ -182,7 +183,10 @@ void resetElements(GaugeInstance& gauge) {
 
 void updateGaugeElements(GaugeInstance& gauge, const SimulationPort& sim) {
     const uint32_t version = gauge.version();
+    PluginCall call(gauge.module().fileName().c_str(), gauge.name(), gauge.origin.c_str(), "a callback");
+    int index = 0;
     for (ElementState& state : gauge.elements()) {
+        call.element(index++);
         ElementHeader* element = state.element;
         const FailureEffect failure = activeFailure(*element, sim);
         state.hidden = failure == FailureEffect::Hide || (failure == FailureEffect::Blank && element->kind != String);

@@ -18,15 +18,73 @@ size_t recordSize(uint32_t kind) {
     }
 }
 
+// The record's bytes as the header version lays them out: a version-700
+// element carries its update callback and a working field after its kind's.
+size_t recordBytes(uint32_t kind, uint32_t headerVersion) {
+    const size_t size = recordSize(kind);
+    return headerVersion == HeaderVersion700 ? size + sizeof(UpdateCallback) + sizeof(void*) : size;
+}
+
+// The callbacks an element's record names, each null or code of the module.
+bool callbacksInCode(const ElementHeader* element, const ModuleMemory& memory, uint32_t headerVersion) {
+    auto code = [&](const void* routine) { return !routine || memory.holdsCode(routine); };
+    bool ok = true;
+    switch (element->kind) {
+        case Needle: ok = code(reinterpret_cast<const void*>(reinterpret_cast<const NeedleElement*>(element)->callback)); break;
+        case String: ok = code(reinterpret_cast<const void*>(reinterpret_cast<const StringElement*>(element)->callback)); break;
+        case Icon: ok = code(reinterpret_cast<const void*>(reinterpret_cast<const IconElement*>(element)->callback)); break;
+        case Slider: {
+            const auto* slider = reinterpret_cast<const SliderElement*>(element);
+            ok = code(reinterpret_cast<const void*>(slider->xCallback)) &&
+                 code(reinterpret_cast<const void*>(slider->yCallback));
+            break;
+        }
+        case MovingImage: {
+            const auto* moving = reinterpret_cast<const MovingImageElement*>(element);
+            ok = code(reinterpret_cast<const void*>(moving->xCallback)) &&
+                 code(reinterpret_cast<const void*>(moving->yCallback));
+            break;
+        }
+        case Sprite: {
+            const auto* sprite = reinterpret_cast<const SpriteElement*>(element);
+            ok = code(reinterpret_cast<const void*>(sprite->xCallback)) &&
+                 code(reinterpret_cast<const void*>(sprite->yCallback)) &&
+                 code(reinterpret_cast<const void*>(sprite->rotationCallback));
+            break;
+        }
+        default: break;
+    }
+    if (ok && headerVersion == HeaderVersion700) {
+        ok = code(reinterpret_cast<const void*>(updateCallbackOf(element, headerVersion)));
+    }
+    return ok;
+}
+
 bool checkElement(ElementHeader* element, int index, const TreeLimits& limits, std::string& error) {
     const std::string where = "element " + std::to_string(index);
+    const ModuleMemory* memory = limits.memory;
+    // The host writes its working fields into every element record.
+    constexpr unsigned kRecord = ModuleMemory::Read | ModuleMemory::Write;
+    if (memory && !memory->holds(element, sizeof(ElementHeader), kRecord)) {
+        error = where + " lies outside the module's writable data";
+        return false;
+    }
     if (element->kind > Sprite) {
         error = where + " has unknown kind " + std::to_string(element->kind);
         return false;
     }
+    if (memory && !memory->holds(element, recordBytes(element->kind, limits.headerVersion), kRecord)) {
+        error = where + "'s record runs out of the module's writable data";
+        return false;
+    }
     if (element->failures) {
         int n = 0;
-        while (element->failures[n].key != 0) {
+        for (;;) {
+            if (memory && !memory->holds(&element->failures[n], sizeof(FailureBinding))) {
+                error = where + ": failure list lies outside the module";
+                return false;
+            }
+            if (element->failures[n].key == 0) break;
             if (++n >= limits.maxFailureBindings) {
                 error = where + ": failure list not terminated within " + std::to_string(limits.maxFailureBindings) +
                         " records";
@@ -44,6 +102,11 @@ bool checkElement(ElementHeader* element, int index, const TreeLimits& limits, s
             error = where + ": " + std::to_string(needle->pointCount) + " calibration points but no table";
             return false;
         }
+        if (memory && needle->pointCount > 0 &&
+            !memory->holds(needle->table, needle->pointCount * sizeof(NonlinearityPoint))) {
+            error = where + ": calibration table lies outside the module";
+            return false;
+        }
     }
     if (element->kind == Icon) {
         const auto* icon = reinterpret_cast<const IconElement*>(element);
@@ -58,6 +121,20 @@ bool checkElement(ElementHeader* element, int index, const TreeLimits& limits, s
             error = where + ": string of at most " + std::to_string(text->maxChars) + " characters";
             return false;
         }
+        if (memory && text->highlightTable) {
+            // The host reads at most 64 entries of it.
+            for (int i = 0; i < 64; ++i) {
+                if (!memory->holds(&text->highlightTable[i], sizeof(HighlightEntry))) {
+                    error = where + ": highlight table lies outside the module";
+                    return false;
+                }
+                if (text->highlightTable[i].selectionCode == 0) break;
+            }
+        }
+    }
+    if (memory && !callbacksInCode(element, *memory, limits.headerVersion)) {
+        error = where + " names a callback that is not code of the module";
+        return false;
     }
     return true;
 }
@@ -85,6 +162,10 @@ bool walkElementTree(ElementHeader* root, const TreeLimits& limits,
         if (top.next >= limits.maxListEntries) {
             error = "child list of element " + std::to_string(top.parent) + " not terminated within " +
                     std::to_string(limits.maxListEntries) + " entries";
+            return false;
+        }
+        if (limits.memory && !limits.memory->holds(&top.list[top.next], sizeof(ElementHeader*))) {
+            error = "child list of element " + std::to_string(top.parent) + " lies outside the module";
             return false;
         }
         ElementHeader* element = top.list[top.next++];
@@ -116,7 +197,15 @@ bool checkMouseAreas(const MouseArea* areas, const TreeLimits& limits, std::stri
     }
     int open = 0;
     for (int i = 0; i < limits.maxMouseAreas; ++i) {
+        if (limits.memory && !limits.memory->holds(&areas[i], sizeof(MouseArea))) {
+            error = "mouse area " + std::to_string(i) + " lies outside the module";
+            return false;
+        }
         const MouseArea& area = areas[i];
+        if (limits.memory && area.callback && !limits.memory->holdsCode(reinterpret_cast<const void*>(area.callback))) {
+            error = "mouse area " + std::to_string(i) + " names a callback that is not code of the module";
+            return false;
+        }
         switch (area.kind) {
             case AreaParent: ++open; break;
             case AreaChild:

@@ -59,6 +59,9 @@ public:
     std::vector<ElementState>& elements() { return elements_; }
     const std::vector<ElementState>& elements() const { return elements_; }
 
+    // Where the gauge was asked for (a panel file and line), or empty.
+    std::string origin;
+
     // Lifecycle flags the services keep.
     bool queried = false;
     bool installed = false;

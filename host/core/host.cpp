@@ -4,6 +4,7 @@
 
 #include "host/core/element_evaluation.h"
 #include "host/core/element_tree.h"
+#include "host/core/plugin_calls.h"
 
 namespace host {
 
@@ -48,12 +49,12 @@ Host::~Host() {
     if (gActive == this) gActive = nullptr;
 }
 
-Module* Host::load(const std::string& path) {
+Module* Host::load(const std::string& path, const std::string& origin) {
     for (const auto& module : modules_) {
         if (module->path() == path) return module.get();
     }
     const HostServices* services = trace_ ? trace_->wrap(&kServices) : &kServices;
-    std::unique_ptr<Module> module = Module::load(path, services, log_);
+    std::unique_ptr<Module> module = Module::load(path, services, log_, origin);
     if (!module) return nullptr;
     modules_.push_back(std::move(module));
     return modules_.back().get();
@@ -69,7 +70,7 @@ void Host::unload(Module* module) {
     modules_.erase(it);
 }
 
-GaugeInstance* Host::install(Module& module, const std::string& gaugeName) {
+GaugeInstance* Host::install(Module& module, const std::string& gaugeName, const std::string& origin) {
     GaugeHeader* header = module.findGauge(gaugeName);
     if (!header) {
         log_.error(module.path() + ": no gauge named \"" + gaugeName + "\"; the module has: " + module.gaugeNames());
@@ -78,6 +79,7 @@ GaugeInstance* Host::install(Module& module, const std::string& gaugeName) {
     if (GaugeInstance* existing = gaugeOf(header)) return existing;
     gauges_.push_back(std::make_unique<GaugeInstance>(module, *header));
     GaugeInstance& gauge = *gauges_.back();
+    gauge.origin = origin;
     if (!indexElements(gauge, log_)) {
         gauges_.pop_back();
         return nullptr;
@@ -122,8 +124,19 @@ void Host::frame() {
     }
 }
 
+namespace {
+const char* routineName(int step) {
+    static const char* const names[] = {"the query routine",    "the install routine", "the initialize routine",
+                                        "the update routine",   "the generate routine", "the draw routine",
+                                        "the kill routine"};
+    return names[step];
+}
+}  // namespace
+
 template <class Routine>
 void Host::drive(GaugeInstance& gauge, Step step, Routine routine) {
+    const PluginCall call(gauge.module().fileName().c_str(), gauge.name(), gauge.origin.c_str(),
+                          routineName(int(step)));
     if (gauge.version() != HeaderVersion700) {
         routine();
         return;
@@ -168,6 +181,11 @@ GaugeInstance* Host::gaugeOf(const GaugeHeader* header) {
 
 GaugeInstance* Host::gaugeOf(const ElementHeader* element) {
     if (!element) return nullptr;
+    // An element is read only when it lies in a loaded module: a routine may
+    // hand the service anything.
+    bool known = false;
+    for (const auto& module : modules_) known = known || module->memory().holds(element, sizeof(ElementHeader));
+    if (!known) return nullptr;
     // The gauge the element names as its owner. A version-700 routine names
     // the module's first gauge for any of its gauges; target() sorts that out.
     return gaugeOf(element->gauge);
@@ -201,7 +219,9 @@ void Host::killGauge(GaugeInstance& gauge) {
 // (gauge_instance.h). The areas' boxes are in background pixels either way.
 void Host::installAreas(GaugeInstance& gauge, MouseArea* areas) {
     std::string why;
-    if (!checkMouseAreas(areas, TreeLimits{}, why)) {
+    TreeLimits limits;
+    limits.memory = &gauge.module().memory();
+    if (!checkMouseAreas(areas, limits, why)) {
         log_.error(gauge.module().path() + ": gauge \"" + gauge.name() + "\": mouse areas: " + why);
         gauge.areas = nullptr;
         return;

@@ -75,15 +75,17 @@ public:
     // Records every service call of modules loaded from now on.
     void traceServices(ServiceTrace* trace) { trace_ = trace; }
 
-    // Loads a plug-in (once per path). Null after an error line.
-    Module* load(const std::string& path);
+    // Loads a plug-in (once per path). Null after an error line. `origin`
+    // says where it was asked for (a panel file and line), for the message
+    // that names a plug-in whose code crashes (plugin_calls.h).
+    Module* load(const std::string& path, const std::string& origin = "");
     // Kills the module's gauges and unloads it.
     void unload(Module* module);
 
     // Query, install and initialize a gauge of a loaded module, or return the
     // one already installed. An unknown name logs an error that lists the
     // module's gauges and returns null.
-    GaugeInstance* install(Module& module, const std::string& gaugeName);
+    GaugeInstance* install(Module& module, const std::string& gaugeName, const std::string& origin = "");
     void kill(GaugeInstance* gauge);
 
     // One frame of a gauge: update, generate, draw.

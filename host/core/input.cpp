@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "host/core/gauge_instance.h"
+#include "host/core/module.h"
+#include "host/core/plugin_calls.h"
 
 namespace host {
 
@@ -71,6 +73,8 @@ void Input::fire(GaugeInstance& gauge, const MouseArea& area, int x, int y, uint
         keyEvents_.sendKeyEvent(area.keyEvent, 0);
     } else if (area.callback) {
         const MousePoint point{x, y};
+        const PluginCall call(gauge.module().fileName().c_str(), gauge.name(), gauge.origin.c_str(),
+                              "a mouse callback");
         area.callback(&point, flags);
     }
 }

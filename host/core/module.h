@@ -1,7 +1,15 @@
 // A loaded plug-in module: the shared object, its four exports, its platform
 // instance and its gauges. Loading checks what it can before the host trusts
-// the module; a failed check gives one error line naming the file and the
-// check, and the module is not loaded.
+// the module: the file before it is mapped (elf_file.h), then every record,
+// list, string and routine the host will follow, inside the module's own
+// segments and within the sizes its symbol table gives (module_memory.h). A
+// failed check gives one error line naming the file and the check, and the
+// module is not loaded.
+//
+// Loading a plug-in runs its code: the dynamic loader runs its constructors,
+// then the host calls its entry point and init hook. The checks catch damaged
+// records; they cannot make hostile code safe (the validator runs each
+// plug-in in a child process for that).
 #pragma once
 
 #include <memory>
@@ -10,6 +18,7 @@
 
 #include "framework/host_services.h"
 #include "host/base/log.h"
+#include "host/core/module_memory.h"
 #include "platform/resources.h"
 
 namespace host {
@@ -28,7 +37,9 @@ public:
     // Opens and checks a plug-in, stores the service table in its ImportTable,
     // calls its entry point (attach) and its init hook. Returns null after
     // logging one error line when the file fails a check.
-    static std::unique_ptr<Module> load(const std::string& path, const HostServices* services, Log& log);
+    // `origin` says where the plug-in was asked for, for crash messages.
+    static std::unique_ptr<Module> load(const std::string& path, const HostServices* services, Log& log,
+                                        const std::string& origin = "");
 
     const std::string& path() const { return path_; }
     const std::string& fileName() const { return fileName_; }  // without folders
@@ -38,6 +49,8 @@ public:
     const ModuleResources& resources() const { return *resources_; }
     ImportEntry* importTable() const { return importTable_; }
     ModuleEntryPoint entryPoint() const { return entry_; }
+    // The module's mapped segments: where its records, lists and code lie.
+    const ModuleMemory& memory() const { return memory_; }
 
     // The gauge of that name, or null.
     GaugeHeader* findGauge(const std::string& name) const;
@@ -51,7 +64,7 @@ public:
 private:
     Module() = default;
 
-    std::string path_, fileName_;
+    std::string path_, fileName_, origin_;
     void* handle_ = nullptr;
     ImportEntry* importTable_ = nullptr;
     GaugeModule* linkage_ = nullptr;
@@ -59,6 +72,7 @@ private:
     const ModuleResources* resources_ = nullptr;
     InstanceHandle instance_ = nullptr;
     std::vector<GaugeHeader*> gauges_;
+    ModuleMemory memory_;
     bool attached_ = false;
 };
 

@@ -130,7 +130,8 @@ void Panel::place(int windowIndex, const PanelGaugeLine& line, const std::vector
         return error(line.line, key + ": no plug-in " + line.module + kPluginExtension + " in " + where +
                                     "; the gauge is skipped (add its folder with --gauges)");
     }
-    Module* module = host_.load(plugin);
+    const std::string origin = path_ + ":" + std::to_string(line.line);
+    Module* module = host_.load(plugin, origin);
     if (!module) return error(line.line, key + ": the plug-in " + plugin + " did not load (see above); the gauge is skipped");
     if (module->gauges().empty()) return error(line.line, key + ": " + plugin + " holds no gauges; the gauge is skipped");
     GaugeHeader* header = line.gauge.empty() ? module->gauges().front() : module->findGauge(line.gauge);
@@ -138,7 +139,7 @@ void Panel::place(int windowIndex, const PanelGaugeLine& line, const std::vector
         return error(line.line, key + ": " + line.module + " has no gauge named \"" + line.gauge +
                                     "\"; it has: " + module->gaugeNames() + "; the gauge is skipped");
     }
-    GaugeInstance* gauge = host_.install(*module, header->name);
+    GaugeInstance* gauge = host_.install(*module, header->name, origin);
     if (!gauge) {
         return error(line.line, key + ": " + line.module + "!" + header->name +
                                     " did not install (see above); the gauge is skipped");

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/core/elf_symbols.h"
+#include "host/core/elf_file.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST(Exports, ReaderRejectsWhatIsNotElf) {
     std::vector<std::string> names;
     std::string error;
     EXPECT_FALSE(host::exportedSymbols(fixturePath("not_elf"), names, error));
-    EXPECT_EQ(error, "not an ELF file");
+    EXPECT_EQ(error, "is not an ELF shared object");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_paths.h"
 
@@ -13,6 +15,12 @@ namespace {
 class Loader : public ::testing::Test, public panel_test::TestHost {};
 
 TEST_F(Loader, MalformedPluginsAreRefusedWithOneClearError) {
+    // A folder where a plug-in should be, and a copy of a real plug-in cut
+    // short at 1,000 bytes, as an interrupted copy leaves it.
+    TempFolder made;
+    std::filesystem::create_directories(made / "a_folder.gauge");
+    std::filesystem::copy_file(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"), made / "cut_short.gauge");
+    std::filesystem::resize_file(made / "cut_short.gauge", 1000);
     struct Case {
         const char* fixture;
         const char* message;
@@ -25,10 +33,22 @@ TEST_F(Loader, MalformedPluginsAreRefusedWithOneClearError) {
         {"unterminated_elements",
          "unterminated_elements.gauge: element tree: gauge \"Fixture\": child list of element 0 not terminated within 256 entries"},
         {"no_such_file", "no_such_file.gauge: file: cannot be opened"},
+        // Records that would be followed out of the module.
+        {"wild_callback",
+         "wild_callback.gauge: element tree: gauge \"Fixture\": element 1 names a callback that is not code of the module"},
+        {"wild_child_list",
+         "wild_child_list.gauge: element tree: gauge \"Fixture\": child list of element 0 lies outside the module"},
+        {"read_only_element",
+         "read_only_element.gauge: element tree: gauge \"Fixture\": element 0 lies outside the module's writable data"},
+        {"@a_folder", "a_folder.gauge: file: is a folder, not a plug-in file"},
+        {"@cut_short", "cut_short.gauge: file: loadable segment"},
     };
     for (const Case& c : cases) {
         panel_test::TestHost fresh;
-        EXPECT_EQ(fresh.host.load(fixturePath(c.fixture)), nullptr) << c.fixture;
+        // "@name" is a file made above.
+        const std::string path =
+            c.fixture[0] == '@' ? made / (std::string(c.fixture + 1) + ".gauge") : fixturePath(c.fixture);
+        EXPECT_EQ(fresh.host.load(path), nullptr) << c.fixture;
         ASSERT_EQ(fresh.log.lines.size(), 1u) << c.fixture;
         EXPECT_EQ(fresh.log.lines[0].severity, host::Severity::Error);
         EXPECT_NE(fresh.log.lines[0].text.find(c.message), std::string::npos) << fresh.log.lines[0].text;

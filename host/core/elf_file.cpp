@@ -1,0 +1,220 @@
+#include "host/core/elf_file.h"
+
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+#if defined(__x86_64__)
+constexpr unsigned kMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned kMachine = EM_AARCH64;
+#else
+#error "no ELF machine number for this processor"
+#endif
+
+// The whole file, read through one descriptor so what is checked is what was
+// opened. Only a regular file is read: a folder, a FIFO or a device is named
+// for what it is.
+bool readWhole(const std::string& path, std::vector<char>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = std::string("cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok) {
+        error = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        error = "is a folder, not a plug-in file";
+        ok = false;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = "is not a regular file (a FIFO, socket or device)";
+        ok = false;
+    } else if (uint64_t(info.st_size) > kMaxPluginFileBytes) {
+        error = "is " + std::to_string(info.st_size) + " bytes, more than the " +
+                std::to_string(kMaxPluginFileBytes >> 20) + " MiB a plug-in may be";
+        ok = false;
+    }
+    if (ok) {
+        bytes.resize(size_t(info.st_size));
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += size_t(n);
+        }
+        if (got != bytes.size()) {
+            error = "cannot be read whole";
+            ok = false;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+template <class T>
+bool readAt(const std::vector<char>& file, uint64_t offset, T& out) {
+    if (offset > file.size() || sizeof(T) > file.size() - offset) return false;
+    std::memcpy(&out, file.data() + offset, sizeof(T));
+    return true;
+}
+
+// [offset, offset + size) lies inside the file.
+bool inside(const std::vector<char>& file, uint64_t offset, uint64_t size) {
+    return offset <= file.size() && size <= file.size() - offset;
+}
+
+bool checkHeader(const std::vector<char>& file, Elf64_Ehdr& header, std::string& error) {
+    if (!readAt(file, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        error = file.size() < sizeof header && file.size() >= SELFMAG &&
+                        std::memcmp(file.data(), ELFMAG, SELFMAG) == 0
+                    ? "ELF header cut short (" + std::to_string(file.size()) + " bytes)"
+                    : "is not an ELF shared object";
+        return false;
+    }
+    if (header.e_ident[EI_CLASS] != ELFCLASS64) {
+        error = "is not a 64-bit ELF file";
+        return false;
+    }
+    if (header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_ident[EI_VERSION] != EV_CURRENT) {
+        error = "is not a little-endian ELF file of version 1";
+        return false;
+    }
+    if (header.e_type != ET_DYN) {
+        error = "is an ELF file but not a shared object (type " + std::to_string(header.e_type) + ")";
+        return false;
+    }
+    if (header.e_machine != kMachine) {
+        error = "is a shared object for another processor (machine " + std::to_string(header.e_machine) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool checkSegments(const std::vector<char>& file, const Elf64_Ehdr& header, std::string& error) {
+    if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 ||
+        !inside(file, header.e_phoff, uint64_t(header.e_phnum) * sizeof(Elf64_Phdr))) {
+        error = "program headers lie outside the file (a cut-short or damaged copy?)";
+        return false;
+    }
+    int loads = 0;
+    bool dynamicFound = false;
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        readAt(file, header.e_phoff + uint64_t(i) * sizeof segment, segment);
+        if (segment.p_type != PT_LOAD && segment.p_type != PT_DYNAMIC) continue;
+        const std::string which = (segment.p_type == PT_LOAD ? "loadable segment " : "dynamic section ") +
+                                  std::to_string(i);
+        if (!inside(file, segment.p_offset, segment.p_filesz)) {
+            error = which + " runs past the end of the file (to byte " +
+                    std::to_string(segment.p_offset + segment.p_filesz) + " of " + std::to_string(file.size()) +
+                    "): the file is cut short or damaged";
+            return false;
+        }
+        if (segment.p_filesz > segment.p_memsz) {
+            error = which + " holds more bytes in the file than in memory";
+            return false;
+        }
+        if (segment.p_type == PT_LOAD) {
+            ++loads;
+            if (segment.p_align > 1 && (segment.p_align & (segment.p_align - 1)) != 0) {
+                error = which + " has an alignment that is not a power of two";
+                return false;
+            }
+        } else {
+            dynamicFound = true;
+        }
+    }
+    if (loads == 0) {
+        error = "has no loadable segment";
+        return false;
+    }
+    if (!dynamicFound) {
+        error = "has no dynamic section";
+        return false;
+    }
+    return true;
+}
+
+bool readExports(const std::vector<char>& file, const Elf64_Ehdr& header, ElfFile& elf, std::string& error) {
+    if (header.e_shnum == 0 || header.e_shentsize != sizeof(Elf64_Shdr) ||
+        !inside(file, header.e_shoff, uint64_t(header.e_shnum) * sizeof(Elf64_Shdr))) {
+        error = "section headers lie outside the file (a cut-short or damaged copy?)";
+        return false;
+    }
+    auto section = [&](unsigned i) {
+        Elf64_Shdr s;
+        readAt(file, header.e_shoff + uint64_t(i) * sizeof s, s);
+        return s;
+    };
+    for (unsigned i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr symbols = section(i);
+        if (symbols.sh_type != SHT_DYNSYM) continue;
+        if (symbols.sh_entsize != sizeof(Elf64_Sym) || !inside(file, symbols.sh_offset, symbols.sh_size)) {
+            error = "dynamic symbol table lies outside the file or has entries of a wrong size";
+            return false;
+        }
+        if (symbols.sh_link >= header.e_shnum) {
+            error = "dynamic symbol table names a string table that does not exist";
+            return false;
+        }
+        const Elf64_Shdr strings = section(symbols.sh_link);
+        if (!inside(file, strings.sh_offset, strings.sh_size)) {
+            error = "dynamic string table lies outside the file";
+            return false;
+        }
+        const size_t count = symbols.sh_size / sizeof(Elf64_Sym);
+        for (size_t k = 1; k < count; ++k) {
+            Elf64_Sym symbol;
+            readAt(file, symbols.sh_offset + k * sizeof symbol, symbol);
+            const unsigned bind = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK)) continue;
+            if (symbol.st_name >= strings.sh_size) {
+                error = "a symbol's name lies outside the string table";
+                return false;
+            }
+            const char* name = file.data() + strings.sh_offset + symbol.st_name;
+            elf.exports.push_back({std::string(name, strnlen(name, strings.sh_size - symbol.st_name)),
+                                   symbol.st_value, symbol.st_size});
+        }
+        return true;
+    }
+    error = "no dynamic symbol table";
+    return false;
+}
+
+}  // namespace
+
+const ElfSymbol* ElfFile::find(const std::string& name) const {
+    for (const ElfSymbol& symbol : exports) {
+        if (symbol.name == name) return &symbol;
+    }
+    return nullptr;
+}
+
+bool readElfFile(const std::string& path, ElfFile& elf, std::string& error) {
+    std::vector<char> file;
+    if (!readWhole(path, file, error)) return false;
+    Elf64_Ehdr header;
+    return checkHeader(file, header, error) && checkSegments(file, header, error) &&
+           readExports(file, header, elf, error);
+}
+
+bool exportedSymbols(const std::string& path, std::vector<std::string>& names, std::string& error) {
+    ElfFile elf;
+    if (!readElfFile(path, elf, error)) return false;
+    for (const ElfSymbol& symbol : elf.exports) names.push_back(symbol.name);
+    return true;
+}
+
+}  // namespace host
