@@ -1,12 +1,10 @@
 #include "host/core/elf_file.h"
 
 #include <elf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
+
+#include "host/base/files.h"
 
 namespace host {
 
@@ -20,61 +18,19 @@ constexpr unsigned kMachine = EM_AARCH64;
 #error "no ELF machine number for this processor"
 #endif
 
-// The whole file, read through one descriptor so what is checked is what was
-// opened. Only a regular file is read: a folder, a FIFO or a device is named
-// for what it is.
-bool readWhole(const std::string& path, std::vector<char>& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = std::string("cannot be opened: ") + std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
-    if (!ok) {
-        error = std::string("cannot be read: ") + std::strerror(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        error = "is a folder, not a plug-in file";
-        ok = false;
-    } else if (!S_ISREG(info.st_mode)) {
-        error = "is not a regular file (a FIFO, socket or device)";
-        ok = false;
-    } else if (uint64_t(info.st_size) > kMaxPluginFileBytes) {
-        error = "is " + std::to_string(info.st_size) + " bytes, more than the " +
-                std::to_string(kMaxPluginFileBytes >> 20) + " MiB a plug-in may be";
-        ok = false;
-    }
-    if (ok) {
-        bytes.resize(size_t(info.st_size));
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += size_t(n);
-        }
-        if (got != bytes.size()) {
-            error = "cannot be read whole";
-            ok = false;
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
 template <class T>
-bool readAt(const std::vector<char>& file, uint64_t offset, T& out) {
+bool readAt(const std::string& file, uint64_t offset, T& out) {
     if (offset > file.size() || sizeof(T) > file.size() - offset) return false;
     std::memcpy(&out, file.data() + offset, sizeof(T));
     return true;
 }
 
 // [offset, offset + size) lies inside the file.
-bool inside(const std::vector<char>& file, uint64_t offset, uint64_t size) {
+bool inside(const std::string& file, uint64_t offset, uint64_t size) {
     return offset <= file.size() && size <= file.size() - offset;
 }
 
-bool checkHeader(const std::vector<char>& file, Elf64_Ehdr& header, std::string& error) {
+bool checkHeader(const std::string& file, Elf64_Ehdr& header, std::string& error) {
     if (!readAt(file, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
         error = file.size() < sizeof header && file.size() >= SELFMAG &&
                         std::memcmp(file.data(), ELFMAG, SELFMAG) == 0
@@ -101,7 +57,7 @@ bool checkHeader(const std::vector<char>& file, Elf64_Ehdr& header, std::string&
     return true;
 }
 
-bool checkSegments(const std::vector<char>& file, const Elf64_Ehdr& header, std::string& error) {
+bool checkSegments(const std::string& file, const Elf64_Ehdr& header, std::string& error) {
     if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 ||
         !inside(file, header.e_phoff, uint64_t(header.e_phnum) * sizeof(Elf64_Phdr))) {
         error = "program headers lie outside the file (a cut-short or damaged copy?)";
@@ -146,7 +102,7 @@ bool checkSegments(const std::vector<char>& file, const Elf64_Ehdr& header, std:
     return true;
 }
 
-bool readExports(const std::vector<char>& file, const Elf64_Ehdr& header, ElfFile& elf, std::string& error) {
+bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf, std::string& error) {
     if (header.e_shnum == 0 || header.e_shentsize != sizeof(Elf64_Shdr) ||
         !inside(file, header.e_shoff, uint64_t(header.e_shnum) * sizeof(Elf64_Shdr))) {
         error = "section headers lie outside the file (a cut-short or damaged copy?)";
@@ -203,8 +159,11 @@ const ElfSymbol* ElfFile::find(const std::string& name) const {
 }
 
 bool readElfFile(const std::string& path, ElfFile& elf, std::string& error) {
-    std::vector<char> file;
-    if (!readWhole(path, file, error)) return false;
+    std::string file;
+    if (!readWholeFile(path, kMaxPluginFileBytes, file, error)) {
+        if (error == "is a folder") error = "is a folder, not a plug-in file";
+        return false;
+    }
     Elf64_Ehdr header;
     return checkHeader(file, header, error) && checkSegments(file, header, error) &&
            readExports(file, header, elf, error);

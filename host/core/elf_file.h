@@ -18,9 +18,6 @@
 
 namespace host {
 
-// The largest plug-in file the host opens.
-inline constexpr uint64_t kMaxPluginFileBytes = 256ull << 20;
-
 struct ElfSymbol {
     std::string name;
     uint64_t value = 0;   // address relative to the load base

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/base/files.h"
 #include "host/core/module.h"
 #include "host/panel/plugin_search.h"
 
@@ -29,13 +30,6 @@ std::string gaugeKey(int number) {
     char text[24];
     std::snprintf(text, sizeof text, "gauge%02d", number);
     return text;
-}
-
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // The top-left corner of a window of size (w, h) anchored on a canvas.
@@ -106,14 +100,13 @@ void Panel::loadBackground(PanelWindow& window) {
                                   : kDefaultBackground;
     if (s.file.empty()) return;
     const std::string picture = (std::filesystem::path(path_).parent_path() / s.file).string();
-    std::vector<uint8_t> bytes;
-    if (!readFile(picture, bytes)) {
-        error(s.fileLine, "file: cannot read the background picture " + picture + "; the window is drawn without it");
+    std::string bytes, why;
+    if (!readWholeFile(picture, kMaxBackgroundBytes, bytes, why)) {
+        error(s.fileLine, "file: the background picture " + picture + " " + why + "; the window is drawn without it");
         return;
     }
     auto image = std::make_unique<Image>();
-    std::string why;
-    if (!decodeBitmap(bytes.data(), bytes.size(), *image, why)) {
+    if (!decodeBitmap(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *image, why)) {
         error(s.fileLine, "file: " + picture + " is not a picture panelhost reads (" + why +
                               "); the window is drawn without it");
         return;

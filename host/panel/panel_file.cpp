@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/base/files.h"
 #include "host/base/numbers.h"
 #include "host/core/module.h"
 
@@ -306,23 +307,12 @@ int parsePanelFile(std::string_view text, const std::string& path, Log& log, Pan
 }
 
 bool readPanelFile(const std::string& path, Log& log, PanelFile& out, int* errors) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        log.error(path + ": is a folder; give the panel file inside it");
+    std::string text, why;
+    if (!readWholeFile(path, kMaxPanelFileBytes, text, why)) {
+        log.error(path + ": the panel file " + why + (why == "is a folder" ? "; give the panel file inside it" : ""));
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.error(path + ": cannot open the panel file");
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        log.error(path + ": cannot read the panel file");
-        return false;
-    }
-    const int n = parsePanelFile(text.str(), path, log, out);
+    const int n = parsePanelFile(text, path, log, out);
     if (errors) *errors = n;
     return true;
 }

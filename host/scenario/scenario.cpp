@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "framework/ids.h"
+#include "host/base/files.h"
 #include "host/base/numbers.h"
 #include "host/sim/key_events.h"
 #include "host/sim/simulation.h"
@@ -296,19 +297,12 @@ int parseScenario(std::string_view text, const std::string& path, Log& log, Scen
 }
 
 bool readScenario(const std::string& path, Log& log, Scenario& out, int* errors) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        log.error(path + ": is a folder; give the scenario file inside it");
+    std::string text, why;
+    if (!readWholeFile(path, kMaxScenarioBytes, text, why)) {
+        log.error(path + ": the scenario " + why + (why == "is a folder" ? "; give the scenario file inside it" : ""));
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.error(path + ": cannot open the scenario");
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const int n = parseScenario(text.str(), path, log, out);
+    const int n = parseScenario(text, path, log, out);
     if (errors) *errors = n;
     return true;
 }

@@ -1,7 +1,7 @@
 // Fuzz target: the panel-file reader. Whatever the text, reading ends, and
 // what it keeps is well formed: windows once each in number order, gauges
 // once each in number order, every size above 0.
-// fuzz sources: host/panel/panel_file.cpp host/base/log.cpp host/base/numbers.cpp
+// fuzz sources: host/panel/panel_file.cpp host/base/*.cpp
 // fuzz seeds: panels/*.cfg
 #include <cstddef>
 #include <cstdint>

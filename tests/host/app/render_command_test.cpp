@@ -196,8 +196,8 @@ TEST(RenderCommand, CommandLineErrorsSayWhatToDo) {
         {{panel, "--out"}, 2, "panelhost render: --out needs a value; see panelhost render --help\n"},
         {{panel, "--colour"}, 2, "panelhost render: unknown option \"--colour\"; see panelhost render --help\n"},
         {{panel, panel}, 2, "panelhost render: one panel file at a time"},
-        {{"/nonexistent.cfg"}, 1, "error: /nonexistent.cfg: cannot open the panel file\n"},
-        {{panel, "--scenario", "/nonexistent.scn"}, 1, "error: /nonexistent.scn: cannot open the scenario\n"},
+        {{"/nonexistent.cfg"}, 1, "error: /nonexistent.cfg: the panel file cannot be opened: No such file or directory\n"},
+        {{panel, "--scenario", "/nonexistent.scn"}, 1, "error: /nonexistent.scn: the scenario cannot be opened: No such file or directory\n"},
         {{panel, "--out", "/proc/no/such/folder"}, 1, "panelhost render: cannot make the output folder /proc/no/such/folder; give another with --out\n"},
     };
     for (const Case& c : cases) {

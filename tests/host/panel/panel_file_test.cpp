@@ -178,9 +178,9 @@ TEST(PanelFile, UnreadableFilesSayWhy) {
     host::CapturedLog log;
     host::PanelFile file;
     EXPECT_FALSE(host::readPanelFile("/nonexistent/test_panel.cfg", log, file));
-    EXPECT_TRUE(log.contains("/nonexistent/test_panel.cfg: cannot open the panel file"));
+    EXPECT_TRUE(log.contains("/nonexistent/test_panel.cfg: the panel file cannot be opened"));
     EXPECT_FALSE(host::readPanelFile("/tmp", log, file));
-    EXPECT_TRUE(log.contains("/tmp: is a folder; give the panel file inside it"));
+    EXPECT_TRUE(log.contains("/tmp: the panel file is a folder; give the panel file inside it"));
 }
 
 }  // namespace

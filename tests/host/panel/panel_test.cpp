@@ -107,8 +107,8 @@ TEST_F(PanelTest, WindowsTakeTheirSizeFromSizeMmThePictureOrTheirGauges) {
     }
 
     ASSERT_TRUE(load("[Window00]\nsize_mm=50,50\nfile=missing.bmp\n"));
-    EXPECT_TRUE(log.contains("test_panel.cfg:3: file: cannot read the background picture " + (folder / "missing.bmp") +
-                             "; the window is drawn without it"));
+    EXPECT_TRUE(log.contains("test_panel.cfg:3: file: the background picture " + (folder / "missing.bmp") +
+                             " cannot be opened: No such file or directory; the window is drawn without it"));
     EXPECT_EQ(panel.windows()[0].background, nullptr);
 
     folder.write("text.bmp", "not a picture");

@@ -1,0 +1,30 @@
+// Reading the files a user hands the host: panel files, scenarios, navaid
+// files, panel backgrounds and plug-ins. Each is read whole, and only when it
+// is a regular file no larger than its kind's limit, so a folder, a FIFO
+// (which would block the run), a device such as /dev/zero (which would fill
+// memory) or a file far too large for its kind is one clear message instead.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+// The largest file of each kind the host reads.
+inline constexpr uint64_t kMaxPanelFileBytes = 4ull << 20;
+inline constexpr uint64_t kMaxScenarioBytes = 16ull << 20;
+inline constexpr uint64_t kMaxBackgroundBytes = 64ull << 20;
+inline constexpr uint64_t kMaxNavaidFileBytes = 256ull << 20;
+inline constexpr uint64_t kMaxPluginFileBytes = 256ull << 20;
+
+// Reads the file at `path` into `bytes`. False with what is wrong, without
+// the path ("is a folder", "is not a regular file (a FIFO, socket or
+// device)", "is 5000000 bytes, more than the 4 MiB such a file may be",
+// "cannot be opened: No such file or directory").
+bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes, std::string& error);
+
+// A short excerpt of outside text for a message: at most `most` bytes, cut
+// with "..." and with control characters shown as "?".
+std::string excerpt(const std::string& text, size_t most = 60);
+
+}  // namespace host
