@@ -102,6 +102,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                    arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out" ||
                    arg == "--watchdog") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
+            if (v.empty()) return badUsage(arg + " needs a value, not an empty one");
             double n = 0;
             if (arg == "--scenario") {
                 o.scenario = v;
@@ -260,6 +261,55 @@ int renderCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
     });
 
+    host::Simulation simulation(log);
+    host::Host host(log, simulation);
+    host::Panel panel(host);
+    if (!panel.load(o.panel, o.gauges)) return 1;
+    panel.layout(o.scale);
+    // Every window and gauge at least one device pixel a side and at most
+    // kLargestCanvas, so what is drawn is a picture and fits in memory.
+    auto badSize = [](const host::Rect& r) { return r.width < 1 || r.height < 1 || r.width > kLargestCanvas || r.height > kLargestCanvas; };
+    for (const host::PanelWindow& w : panel.windows()) {
+        if (w.shown && badSize(w.device)) {
+            std::fprintf(stderr, "panelhost render: at --scale %g the window %s would be %.2f x %.2f pixels; a window "
+                                 "is drawn from 1 to %d pixels a side: give another --scale or window size\n",
+                         o.scale, w.section.title.empty() ? w.section.ident.c_str() : w.section.title.c_str(),
+                         w.device.width, w.device.height, kLargestCanvas);
+            return 1;
+        }
+    }
+    for (const host::PanelPlacement& p : panel.placements()) {
+        if (p.shown && badSize(p.device)) {
+            std::fprintf(stderr, "panelhost render: %s:%d: at --scale %g the gauge %s would be %.2f x %.2f pixels; a "
+                                 "gauge is drawn from 1 to %d pixels a side: give another width or --scale\n",
+                         o.panel.c_str(), p.line, o.scale, p.name().c_str(), p.device.width, p.device.height,
+                         kLargestCanvas);
+            return 1;
+        }
+    }
+
+    host::Scenario scenario;
+    if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+
+    // Nothing is written until the inputs are read, and no output may be one
+    // of them: a wrong --sound-out must not overwrite the panel file.
+    std::vector<std::string> inputs = {o.panel};
+    if (!o.scenario.empty()) inputs.push_back(o.scenario);
+    for (const auto& module : host.modules()) inputs.push_back(module->path());
+    auto inputAt = [&](const std::string& path) -> std::string {
+        std::error_code same;
+        for (const std::string& input : inputs) {
+            if (fs::equivalent(path, input, same)) return input;
+        }
+        return "";
+    };
+    if (!o.soundOut.empty()) {
+        if (const std::string input = inputAt(o.soundOut); !input.empty()) {
+            std::fprintf(stderr, "panelhost render: --sound-out %s is %s, an input of the run; give another file\n",
+                         o.soundOut.c_str(), input.c_str());
+            return 1;
+        }
+    }
     std::error_code ec;
     fs::create_directories(o.out, ec);
     if (!fs::is_directory(o.out, ec)) {
@@ -268,28 +318,20 @@ int renderCommand(int argc, char** argv) {
         return 1;
     }
 
-    host::Simulation simulation(log);
-    host::Host host(log, simulation);
-    host::Panel panel(host);
-    if (!panel.load(o.panel, o.gauges)) return 1;
-    panel.layout(o.scale);
-    for (const host::PanelWindow& w : panel.windows()) {
-        if (w.shown && (w.device.width > kLargestCanvas || w.device.height > kLargestCanvas)) {
-            std::fprintf(stderr, "panelhost render: at --scale %g the window %s would be %.0f x %.0f pixels, more than %d a side; give a smaller --scale\n",
-                         o.scale, w.section.title.empty() ? w.section.ident.c_str() : w.section.title.c_str(),
-                         w.device.width, w.device.height, kLargestCanvas);
-            return 1;
-        }
-    }
-
     Pictures pictures(panel, o.night);
     std::vector<std::string> written;
     bool writeFailed = false;
-    auto writePicture = [&](const std::string& path, double time) {
+    // `where` begins an error message: the scenario line of a snapshot.
+    auto writePicture = [&](const std::string& path, double time, const std::string& where) {
         std::string why;
         if (progress) progress->clear();
+        if (const std::string input = inputAt(path); !input.empty()) {
+            log.error(where + path + " is " + input + ", an input of the run; the picture is not written");
+            writeFailed = true;
+            return;
+        }
         if (!pictures.write(path, why)) {
-            log.error(why);
+            log.error(where + why);
             writeFailed = true;
             return;
         }
@@ -297,12 +339,12 @@ int renderCommand(int argc, char** argv) {
         std::printf("wrote %s (%s s)\n", path.c_str(), seconds(time).c_str());
     };
 
-    host::Scenario scenario;
     host::PanelStage stage(panel);
     host::FrameClock clock(simulation, o.rate);
     stage.onLighting = [&](bool night) { pictures.setNight(night); };
-    stage.onSnapshot = [&](const std::string& file) { writePicture((fs::path(o.out) / file).string(), clock.time()); };
-    if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+    stage.onSnapshot = [&](const std::string& file, int line) {
+        writePicture((fs::path(o.out) / file).string(), clock.time(), o.scenario + ":" + std::to_string(line) + ": ");
+    };
     host::ScenarioPlayer player(scenario, simulation, stage, log);
     player.bind();
 
@@ -354,7 +396,7 @@ int renderCommand(int argc, char** argv) {
                      "reached\n",
                      seconds(clock.time()).c_str(), seconds(scenario.end()).c_str(), player.pending());
     }
-    writePicture((fs::path(o.out) / (fs::path(o.panel).stem().string() + ".png")).string(), clock.time());
+    writePicture((fs::path(o.out) / (fs::path(o.panel).stem().string() + ".png")).string(), clock.time(), "");
     progress = nullptr;
 
     std::printf("%llu frames, %s simulated seconds (%g frames a simulated second), run at %.0f frames per second; "

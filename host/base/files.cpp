@@ -50,13 +50,4 @@ bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& byte
     return ok;
 }
 
-std::string excerpt(const std::string& text, size_t most) {
-    const bool cut = text.size() > most;
-    std::string out = text.substr(0, cut ? most : text.size());
-    for (char& c : out) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    }
-    return cut ? out + "..." : out;
-}
-
 }  // namespace host

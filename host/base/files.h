@@ -23,8 +23,4 @@ inline constexpr uint64_t kMaxPluginFileBytes = 256ull << 20;
 // "cannot be opened: No such file or directory").
 bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes, std::string& error);
 
-// A short excerpt of outside text for a message: at most `most` bytes, cut
-// with "..." and with control characters shown as "?".
-std::string excerpt(const std::string& text, size_t most = 60);
-
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "host/base/files.h"
+#include "host/base/quoting.h"
 #include "host/base/numbers.h"
 #include "host/core/module.h"
 
@@ -74,13 +75,13 @@ public:
         if (text.front() == '[') return section(text);
         size_t eq = text.find('=');
         if (eq == std::string_view::npos) {
-            return error("expected KEY=VALUE, found \"" + std::string(text) + "\"");
+            return error("expected KEY=VALUE, found " + quote(std::string(text)));
         }
         const std::string key = lower(trim(text.substr(0, eq)));
         const std::string_view value = trim(text.substr(eq + 1));
         switch (where_) {
             case Where::Nowhere:
-                return error("\"" + key + "\" is outside any [WindowNN] section; ignored");
+                return error(quote(key) + " is outside any [WindowNN] section; ignored");
             case Where::Skipped: return;
             case Where::Titles: return title(key, value);
             case Where::Window: return setting(key, value);
@@ -117,8 +118,8 @@ private:
     void section(std::string_view text) {
         if (text.back() != ']') {
             where_ = Where::Skipped;
-            return error("section header \"" + std::string(text) +
-                         "\" has no closing \"]\"; the lines up to the next section are skipped");
+            return error("section header " + quote(std::string(text)) +
+                         " has no closing \"]\"; the lines up to the next section are skipped");
         }
         const std::string name = lower(trim(text.substr(1, text.size() - 2)));
         if (name == "window titles") {
@@ -146,7 +147,7 @@ private:
 
     void title(const std::string& key, std::string_view value) {
         const int number = numberedName(key, "window");
-        if (number < 0) return error("[Window Titles] holds windowNN=title lines, found \"" + key + "\"");
+        if (number < 0) return error("[Window Titles] holds windowNN=title lines, found " + quote(key));
         if (auto it = titles_.find(number); it != titles_.end()) {
             return error(key + " is given twice (first at line " + std::to_string(it->second.second) +
                          "); this line is ignored");
@@ -170,7 +171,7 @@ private:
 
     void setting(const std::string& key, std::string_view value) {
         PanelWindowSection& w = *window_;
-        const std::string found = " found \"" + std::string(value) + "\"";
+        const std::string found = " found " + quote(std::string(value));
         if (int number = numberedName(key, "gauge"); number >= 0) return gauge(key, number, value);
         if (key == "file") {
             if (!firstTime(key)) return;
@@ -226,8 +227,8 @@ private:
             if (!ok) return error("background_color: expected red,green,blue from 0 to 255," + found);
             w.backgroundColour = rgb;
         } else {
-            log_.warning(path_ + ":" + std::to_string(line_) + ": \"" + key +
-                         "\" is not a window setting panelhost knows; ignored");
+            log_.warning(path_ + ":" + std::to_string(line_) + ": " + quote(key) +
+                         " is not a window setting panelhost knows; ignored");
         }
     }
 
@@ -241,7 +242,7 @@ private:
         }
         auto fields = splitFields(value);
         if (fields.size() < 3 || fields.size() > 5) {
-            return error(key + ": expected module!gauge, x, y[, width[, height]], found \"" + std::string(value) + "\"");
+            return error(key + ": expected module!gauge, x, y[, width[, height]], found " + quote(std::string(value)));
         }
         PanelGaugeLine g;
         g.number = number;
@@ -256,7 +257,7 @@ private:
         }
         if (g.module.empty()) return error(key + ": the module name before \"!\" is missing");
         if (g.module.find_first_of("/\\") != std::string::npos) {
-            return error(key + ": module \"" + g.module + "\" must be a plug-in file name without folders");
+            return error(key + ": module " + quote(g.module) + " must be a plug-in file name without folders");
         }
         if (bang != std::string_view::npos && g.gauge.empty()) {
             return error(key + ": the gauge name after \"!\" is missing");
@@ -265,7 +266,7 @@ private:
         double numbers[4] = {0, 0, 0, 0};
         for (size_t i = 1; i < fields.size(); ++i) {
             if (!parseDecimal(fields[i], numbers[i - 1])) {
-                return error(key + ": " + names[i - 1] + " \"" + std::string(fields[i]) + "\" is not a number");
+                return error(key + ": " + names[i - 1] + " " + quote(std::string(fields[i])) + " is not a number");
             }
             if (i >= 3 && numbers[i - 1] <= 0) return error(key + ": " + names[i - 1] + " must be above 0");
         }

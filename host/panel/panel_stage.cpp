@@ -29,8 +29,8 @@ void PanelStage::setNight(bool night) {
     if (onLighting) onLighting(night);
 }
 
-void PanelStage::snapshot(const std::string& file) {
-    if (onSnapshot) onSnapshot(file);
+void PanelStage::snapshot(const std::string& file, int line) {
+    if (onSnapshot) onSnapshot(file, line);
 }
 
 }  // namespace host

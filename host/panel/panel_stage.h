@@ -19,14 +19,14 @@ public:
     explicit PanelStage(Panel& panel) : panel_(panel) {}
 
     std::function<void(bool night)> onLighting;
-    std::function<void(const std::string& file)> onSnapshot;
+    std::function<void(const std::string& file, int line)> onSnapshot;
 
     int findGauge(const std::string& name, std::string& why) override;
     void press(int gauge, double x, double y, MouseButton button, double time) override;
     void move(int gauge, double x, double y, double time) override;
     void release(double time) override;
     void setNight(bool night) override;
-    void snapshot(const std::string& file) override;
+    void snapshot(const std::string& file, int line) override;
 
 private:
     Panel& panel_;

@@ -9,6 +9,7 @@
 
 #include "framework/ids.h"
 #include "host/base/files.h"
+#include "host/base/quoting.h"
 #include "host/base/numbers.h"
 #include "host/sim/key_events.h"
 #include "host/sim/simulation.h"
@@ -57,7 +58,7 @@ public:
         if (next_ == tokens_.size()) return fail("a time needs a command after it, such as \"set altitude 1000\"");
         command_ = tokens_[next_++];
         if (!action(out)) return false;
-        if (next_ < tokens_.size()) return fail("unexpected \"" + tokens_[next_] + "\" at the end of the line");
+        if (next_ < tokens_.size()) return fail("unexpected " + quote(tokens_[next_]) + " at the end of the line");
         previousTime_ = out.time;
         return true;
     }
@@ -80,7 +81,7 @@ private:
         const bool relative = t.front() == '+';
         double seconds = 0;
         if (!parseDecimal(t, seconds) || seconds < 0) {
-            return fail("a line starts with its time in seconds (or +seconds after the line before), found \"" + t + "\"");
+            return fail("a line starts with its time in seconds (or +seconds after the line before), found " + quote(t));
         }
         out = relative ? previousTime_ + seconds : seconds;
         if (out > kScenarioLongest) return fail("time " + t + " is past the longest run of 1000000 seconds");
@@ -95,7 +96,7 @@ private:
 
     bool keyword(const char* expected) {
         if (!has() || peek() != expected) {
-            return fail(std::string("expected \"") + expected + "\"" + (has() ? ", found \"" + peek() + "\"" : " at the end of the line"));
+            return fail(std::string("expected \"") + expected + "\"" + (has() ? ", found " + quote(peek()) : " at the end of the line"));
         }
         ++next_;
         return true;
@@ -104,7 +105,7 @@ private:
     bool number(const char* what, double& out) {
         std::string t;
         if (!word(what, t)) return false;
-        if (!parseNumber(t, out)) return fail(std::string(what) + " \"" + t + "\" is not a number");
+        if (!parseNumber(t, out)) return fail(std::string(what) + " " + quote(t) + " is not a number");
         return true;
     }
 
@@ -124,7 +125,7 @@ private:
             if (!info) return fail("host variable " + name + " is not in the host's variable table");
         } else {
             info = findVariable(name);
-            if (!info) return fail("no host variable named \"" + name + "\"");
+            if (!info) return fail("no host variable named " + quote(name));
         }
         if (info->id == var::clockHours || info->id == var::clockMinutes || info->id == var::clockSeconds ||
             info->id == var::runningTime) {
@@ -165,7 +166,7 @@ private:
                 if (!info) return fail("key event " + name + " has no handler in this host");
             } else {
                 info = findKeyEvent(name);
-                if (!info) return fail("no key event named \"" + name + "\"");
+                if (!info) return fail("no key event named " + quote(name));
             }
             out.keyEvent = info->id;
             if (has()) {
@@ -173,7 +174,7 @@ private:
                 const std::string& t = tokens_[next_++];
                 if (!parseWholeNumber(t, value) || value < std::numeric_limits<int32_t>::min() ||
                     value > std::numeric_limits<int32_t>::max()) {
-                    return fail("the value \"" + t + "\" is not a whole number of 32 bits");
+                    return fail("the value " + quote(t) + " is not a whole number of 32 bits");
                 }
                 out.keyValue = int32_t(value);
             }
@@ -193,7 +194,7 @@ private:
                                  : option == "right" ? MouseButton::Right
                                                      : MouseButton::Middle;
                 } else {
-                    return fail("expected \"hold SECONDS\", \"left\", \"right\" or \"middle\", found \"" + option + "\"");
+                    return fail("expected \"hold SECONDS\", \"left\", \"right\" or \"middle\", found " + quote(option));
                 }
             }
             if (out.duration > 0 && out.button != MouseButton::Left) {
@@ -212,7 +213,7 @@ private:
             int64_t key = 0;
             if (!word("a failure key", t)) return false;
             if (!parseWholeNumber(t, key) || key <= 0 || key > std::numeric_limits<uint32_t>::max()) {
-                return fail("a failure key is a whole number above 0, found \"" + t + "\"");
+                return fail("a failure key is a whole number above 0, found " + quote(t));
             }
             out.failure = uint32_t(key);
             return true;
@@ -238,7 +239,7 @@ private:
                 rest.remove_prefix(colon + 1);
             }
             if (!ok || count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) {
-                return fail("expected a time of day HH:MM or HH:MM:SS (00:00 to 23:59:59), found \"" + t + "\"");
+                return fail("expected a time of day HH:MM or HH:MM:SS (00:00 to 23:59:59), found " + quote(t));
             }
             out.value = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
             return true;
@@ -250,15 +251,15 @@ private:
             bool upward = false;
             for (const auto& part : file) upward = upward || part == "..";
             if (file.is_absolute() || upward || !endsWithPng(out.file)) {
-                return fail("\"" + out.file +
-                            "\": a snapshot is a .png file inside the output folder (no leading / and no ..)");
+                return fail(quote(out.file) +
+                            ": a snapshot is a .png file inside the output folder (no leading / and no ..)");
             }
             return true;
         }
         const std::string known = "set, ramp, key, click, drag, fail, repair, night, day, time_of_day, snapshot";
         const std::string unknown = c;
         command_.clear();
-        return fail("unknown command \"" + unknown + "\"; the commands are " + known);
+        return fail("unknown command " + quote(unknown) + "; the commands are " + known);
     }
 
     const std::string& path_;
@@ -411,7 +412,7 @@ void ScenarioPlayer::beforeFrame(double time) {
 }
 
 void ScenarioPlayer::afterFrame(double) {
-    for (const ScenarioAction* a : snapshots_) stage_.snapshot(a->file);
+    for (const ScenarioAction* a : snapshots_) stage_.snapshot(a->file, a->line);
     snapshots_.clear();
 }
 

@@ -88,7 +88,8 @@ public:
     virtual void move(int gauge, double x, double y, double time) = 0;
     virtual void release(double time) = 0;
     virtual void setNight(bool night) = 0;
-    virtual void snapshot(const std::string& file) = 0;
+    // `line` is the scenario line that asks for it, for messages.
+    virtual void snapshot(const std::string& file, int line) = 0;
 };
 
 // Plays a scenario frame by frame. Before each frame's evaluation,

@@ -72,7 +72,7 @@ FrontEnd::FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenari
       pilot_(simulation) {
     lighting_.night = options.night;
     stage_.onLighting = [this](bool night) { lighting_.night = night; };
-    stage_.onSnapshot = [this](const std::string& file) { snapshot(file); };
+    stage_.onSnapshot = [this](const std::string& file, int line) { snapshot(file, line); };
     player_.bind();
     for (const PanelWindow& w : panel.windows()) {
         if (!w.section.visible) continue;
@@ -403,27 +403,27 @@ void FrontEnd::setTitle() {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
-bool FrontEnd::writePicture(cairo_surface_t* surface, const std::string& path) {
+bool FrontEnd::writePicture(cairo_surface_t* surface, const std::string& path, const std::string& where) {
     std::error_code ec;
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
     std::string why;
     if (!render::writePng(surface, path, why)) {
-        host_.log().error(why);
+        host_.log().error(where + why);
         return false;
     }
     host_.log().info("wrote " + path);
     return true;
 }
 
-void FrontEnd::snapshot(const std::string& file) {
+void FrontEnd::snapshot(const std::string& file, int line) {
     // The panel as a headless render would show it: no overlay.
     picture_->render(lighting_);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture_->width(), picture_->height());
     cairo_t* cr = cairo_create(surface);
     picture_->paint(cr);
     cairo_destroy(cr);
-    writePicture(surface, (fs::path(options_.out) / file).string());
+    writePicture(surface, (fs::path(options_.out) / file).string(), scenario_.path + ":" + std::to_string(line) + ": ");
     cairo_surface_destroy(surface);
 }
 

@@ -114,9 +114,10 @@ private:
     // The canvas point under a point of the window (in window coordinates).
     void toCanvas(int x, int y, double& cx, double& cy) const;
 
-    void snapshot(const std::string& file);
+    void snapshot(const std::string& file, int line);
     void screenshot();
-    bool writePicture(cairo_surface_t* surface, const std::string& path);
+    // `where` begins an error message: the scenario line of a snapshot.
+    bool writePicture(cairo_surface_t* surface, const std::string& path, const std::string& where = "");
 
     Panel& panel_;
     Host& host_;

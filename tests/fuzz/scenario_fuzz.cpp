@@ -28,7 +28,7 @@ struct Stage : host::ScenarioStage {
     void move(int, double, double, double) override { ++events; }
     void release(double) override { ++events; }
     void setNight(bool) override { ++events; }
-    void snapshot(const std::string& file) override { require(!file.empty()); }
+    void snapshot(const std::string& file, int) override { require(!file.empty()); }
     int events = 0;
 };
 

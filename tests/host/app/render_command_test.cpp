@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "framework/ids.h"
 #include "host/app/commands.h"
@@ -30,6 +32,11 @@ struct CommandRun {
     int status = 0;
     std::string out, err;
 };
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 CommandRun render(std::vector<std::string> args) {
     args.insert(args.begin(), "render");
@@ -71,7 +78,7 @@ TEST_F(ScenarioOnAPanel, ClicksAndAHoldSetTheAltimeter) {
               0);
     host::PanelStage stage(panel);
     std::vector<std::string> snapshots;
-    stage.onSnapshot = [&](const std::string& file) { snapshots.push_back(file); };
+    stage.onSnapshot = [&](const std::string& file, int) { snapshots.push_back(file); };
     host::ScenarioPlayer player(scenario, simulation, stage, log);
     ASSERT_EQ(player.bind(), 0);
     host::FrameClock clock(simulation);
@@ -199,6 +206,10 @@ TEST(RenderCommand, CommandLineErrorsSayWhatToDo) {
         {{"/nonexistent.cfg"}, 1, "error: /nonexistent.cfg: the panel file cannot be opened: No such file or directory\n"},
         {{panel, "--scenario", "/nonexistent.scn"}, 1, "error: /nonexistent.scn: the scenario cannot be opened: No such file or directory\n"},
         {{panel, "--out", "/proc/no/such/folder"}, 1, "panelhost render: cannot make the output folder /proc/no/such/folder; give another with --out\n"},
+        {{panel, "--sound-out="}, 2, "panelhost render: --sound-out needs a value, not an empty one"},
+        {{panel, "--out="}, 2, "panelhost render: --out needs a value, not an empty one"},
+        {{panel, "--scale", "0.0001"}, 1, "panelhost render: at --scale 0.0001 the window Main panel would be 0.17 x 0.08 pixels; a window is drawn from 1 to 16384 pixels a side"},
+        {{panel, "--watchdog", "-1"}, 2, "panelhost render: --watchdog takes seconds from 0 to 3600"},
     };
     for (const Case& c : cases) {
         const CommandRun run = render(c.args);
@@ -209,6 +220,24 @@ TEST(RenderCommand, CommandLineErrorsSayWhatToDo) {
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, HasSubstr("usage: panelhost render PANEL"));
     EXPECT_THAT(help.out, HasSubstr(PANEL_GAUGE_DIR));
+}
+
+// Outputs never overwrite the run's inputs, and a snapshot that cannot be
+// written names its scenario line.
+TEST(RenderCommand, OutputsNeverOverwriteInputs) {
+    TempFolder folder;
+    const std::string panel = folder.write("p.cfg", "[Window00]\nsize_mm=40,20\n");
+    const CommandRun clobber = render({panel, "--sound-out", panel, "--out", folder.path(), "--frames", "1"});
+    EXPECT_EQ(clobber.status, 1);
+    EXPECT_THAT(clobber.err, HasSubstr("--sound-out " + panel + " is " + panel + ", an input of the run"));
+    EXPECT_EQ(readText(panel), "[Window00]\nsize_mm=40,20\n");
+
+    // A snapshot under a name that is a file fails with its scenario line.
+    const std::string scenario = folder.write("s.scn", "0 day\n0 snapshot file/a.png\n");
+    folder.write("file", "");
+    const CommandRun snapshot = render({panel, "--scenario", scenario, "--out", folder.path(), "--frames", "1"});
+    EXPECT_EQ(snapshot.status, 1);
+    EXPECT_THAT(snapshot.err, HasSubstr("error: " + scenario + ":2: "));
 }
 
 TEST(RenderCommand, TheRateSetsTheFramesAndARunCanStopEarly) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/base/files.h"
+#include "host/base/quoting.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(Files, ExcerptsAreShortAndPrintable) {
     EXPECT_EQ(host::excerpt("short"), "short");
     EXPECT_EQ(host::excerpt(std::string(100, 'a'), 10), "aaaaaaaaaa...");
     EXPECT_EQ(host::excerpt("tab\there\n"), "tab?here?");
+    EXPECT_EQ(host::quote(std::string(1000000, 'z')).size(), 65u);
 }
 
 }  // namespace

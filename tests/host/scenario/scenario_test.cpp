@@ -158,7 +158,7 @@ struct RecordingStage : host::ScenarioStage {
     void move(int gauge, double x, double y, double t) override { add("move", gauge, x, y, t, ""); }
     void release(double t) override { add("release", 0, 0, 0, t, ""); }
     void setNight(bool night) override { events.push_back(night ? "night" : "day"); }
-    void snapshot(const std::string& file) override { events.push_back("snapshot " + file); }
+    void snapshot(const std::string& file, int) override { events.push_back("snapshot " + file); }
     void add(const char* what, int gauge, double x, double y, double t, const char* extra) {
         char text[96];
         std::snprintf(text, sizeof text, "%s %d %.1f,%.1f @%.2f%s", what, gauge, x, y, t, extra);
