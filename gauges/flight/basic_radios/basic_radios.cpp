@@ -131,10 +131,18 @@ double freqStandbyText(StringElement* element, int32_t& value, int32_t& shown, i
     return 1;
 }
 
-double nav1StandbyText(StringElement* e) { return freqStandbyText(e, nav1Standby, nav1StandbyShown, kNavStandbyDefault); }
-double nav2StandbyText(StringElement* e) { return freqStandbyText(e, nav2Standby, nav2StandbyShown, kNavStandbyDefault); }
-double com1StandbyText(StringElement* e) { return freqStandbyText(e, com1Standby, com1StandbyShown, kComStandbyDefault); }
-double com2StandbyText(StringElement* e) { return freqStandbyText(e, com2Standby, com2StandbyShown, kComStandbyDefault); }
+double nav1StandbyText(StringElement* e) {
+    return freqStandbyText(e, nav1Standby, nav1StandbyShown, kNavStandbyDefault);
+}
+double nav2StandbyText(StringElement* e) {
+    return freqStandbyText(e, nav2Standby, nav2StandbyShown, kNavStandbyDefault);
+}
+double com1StandbyText(StringElement* e) {
+    return freqStandbyText(e, com1Standby, com1StandbyShown, kComStandbyDefault);
+}
+double com2StandbyText(StringElement* e) {
+    return freqStandbyText(e, com2Standby, com2StandbyShown, kComStandbyDefault);
+}
 
 // Sources: the frequency, the extended-reading switch, the extended part.
 double adfActiveText(StringElement* element) {
@@ -397,12 +405,15 @@ StringElement xpdrCode = kit::stringElement(transponderDefinition());
 StringElement timerSeconds = kit::stringElement(timerField(kTimerSeconds, var::clockSeconds, timerSecondsText));
 StringElement timerMinutes = kit::stringElement(timerField(kTimerMinutes, 0, timerMinutesText));
 
+// In draw order: NAV1 (with the lamps), NAV2, ADF, COM, transponder, timer.
 ElementHeader* const faceChildren[] = {
-    &nav1Label.header,     &nav1Active.header,   &nav1StandbyField.header, &nav2Label.header,
-    &nav2Active.header,    &nav2StandbyField.header, &adfLabel.header,     &adfActive.header,
-    &adfStandbyField.header, &comLabel.header,   &com1Active.header,       &com1StandbyField.header,
-    &com2Active.header,    &com2StandbyField.header, &xpdrLabel.header,    &xpdrCode.header,
-    &timerSeconds.header,  &timerMinutes.header, nullptr,
+    &nav1Label.header, &nav1Active.header, &nav1StandbyField.header,
+    &nav2Label.header, &nav2Active.header, &nav2StandbyField.header,
+    &adfLabel.header,  &adfActive.header,  &adfStandbyField.header,
+    &comLabel.header,  &com1Active.header, &com1StandbyField.header, &com2Active.header, &com2StandbyField.header,
+    &xpdrLabel.header, &xpdrCode.header,
+    &timerSeconds.header, &timerMinutes.header,
+    nullptr,
 };
 
 StaticImageElement face = {

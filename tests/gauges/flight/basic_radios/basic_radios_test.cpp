@@ -3,11 +3,14 @@
 // clicks on the scripted sound backend.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/ids.h"
+#include "framework/wave_file.h"
+#include "platform/resources.h"
 #include "platform/sound_script.h"
 #include "radios_layout.h"
 #include "tests/support/loaded_gauge.h"
@@ -146,6 +149,46 @@ TEST_F(Radios, RecordsTreeAndFields) {
     }
     EXPECT_EQ(element<StringElement>(Com1Active).highlightTable, element<StringElement>(Com2Active).highlightTable);
     EXPECT_TRUE(log.lines.empty()) << firstLogLine();
+}
+
+uint32_t littleEndian(const uint8_t* bytes, int size) {
+    uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | bytes[i];
+    return v;
+}
+
+// The face and the lamp pictures are 8-bit; the click is played from wave
+// 9001, and 9101 is carried at its own format.
+TEST_F(Radios, ResourcesAtTheirSizesAndFormats) {
+    struct Bitmap {
+        uint32_t number;
+        int width, height;
+    } bitmaps[] = {{1000, 1004, 288}, {2000, 10, 10}, {2003, 10, 10}};
+    for (const Bitmap& b : bitmaps) {
+        ResourceHandle r = platformFindResource(module->instance(), RESOURCE_BITMAP, b.number);
+        ASSERT_NE(r, nullptr) << b.number;
+        const auto* bytes =
+            static_cast<const uint8_t*>(platformLockResource(platformLoadResource(module->instance(), r)));
+        ASSERT_GE(platformResourceSize(module->instance(), r), 54u);
+        EXPECT_EQ(int32_t(littleEndian(bytes + 18, 4)), b.width) << b.number;
+        EXPECT_EQ(std::abs(int32_t(littleEndian(bytes + 22, 4))), b.height) << b.number;
+        EXPECT_EQ(littleEndian(bytes + 28, 2), 8u) << b.number;
+    }
+    struct Wave {
+        uint32_t number, rate, dataBytes;
+    } waves[] = {{9001, 11025, 1534}, {9101, 22050, 1712}};
+    for (const Wave& w : waves) {
+        ResourceHandle r = platformFindResource(module->instance(), RESOURCE_WAVE, w.number);
+        ASSERT_NE(r, nullptr) << w.number;
+        ParsedWave wave;
+        ASSERT_TRUE(parseWave(platformLockResource(platformLoadResource(module->instance(), r)),
+                              platformResourceSize(module->instance(), r), wave));
+        EXPECT_EQ(littleEndian(wave.format, 2), 1u) << w.number;        // PCM
+        EXPECT_EQ(littleEndian(wave.format + 2, 2), 1u) << w.number;    // mono
+        EXPECT_EQ(littleEndian(wave.format + 4, 4), w.rate) << w.number;
+        EXPECT_EQ(littleEndian(wave.format + 14, 2), 16u) << w.number;
+        EXPECT_EQ(wave.dataLength, w.dataBytes) << w.number;
+    }
 }
 
 TEST_F(Radios, StartingTexts) {
