@@ -538,4 +538,30 @@ TEST_F(Radios, TimerStartStopAndZero) {
     EXPECT_NE(calls.find("bytes 1534 format 1/1/11025/16"), std::string::npos) << calls;
 }
 
+// Install, a frame and kill make the standard calls; the module's state
+// (the selection, the standby copies, the timer) outlives a kill, and a new
+// install goes on with it.
+TEST_F(Radios, LifeCycleAndStateOutlivingKill) {
+    EXPECT_EQ(trace.operations(),
+              "queryElements installElements installMouseAreas registerMouseAreas initializeElements "
+              "updateElements generateElements drawElements");
+    ASSERT_GE(trace.calls.size(), 3u);
+    EXPECT_EQ(trace.calls[2].arguments, "areas=set gauge=" + kName + " size=1004x288");
+
+    press(kAdfButton);   // to the hundreds
+    press(kTimerStart);
+    for (int s = 0; s < 3; ++s) step(1.0);
+    trace.clear();
+    host.kill(gauge);
+    EXPECT_EQ(trace.operations(), "unregisterMouseAreas killElements");
+
+    ASSERT_NE(install(kName), nullptr) << firstLogLine();
+    for (int s = 0; s < 2; ++s) step(1.0);
+    EXPECT_EQ(text(TimerMinutes) + text(TimerSeconds), "000:05");
+    // The standby fields showed their texts before: nothing to rewrite.
+    EXPECT_EQ(returned(Nav1Standby), 0);
+    press(kAdfButton);
+    EXPECT_EQ(simulation.keyEvents().back(), std::make_pair(key::adfTensSelect, 0));
+}
+
 }  // namespace
