@@ -204,7 +204,7 @@ void drawComNavUnit(cairo_t* cr, const UnitParts& u) {
     drawRadioWindow(cr, u.navName, u.navActive, u.navStandby);
 
     const double knobY = 118;
-    const double testX = u.unit.x + 30;
+    const double testX = u.unit.x + 36;
     drawSmallKnob(cr, testX, knobY - 2, 11, 250);
     dial::text(cr, "OFF", testX, knobY + 17, kSmallLabelSize);
     dial::text(cr, "PULL TEST", testX, knobY + 26, kSmallLabelSize);
