@@ -46,6 +46,17 @@ void octagonPath(cairo_t* cr, double w, double h, double cut) {
     cairo_close_path(cr);
 }
 
+void drumFace(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_pattern_t* curve = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(curve, 0.0, 0.02, 0.02, 0.02);
+    cairo_pattern_add_color_stop_rgb(curve, 0.5, 0.11, 0.11, 0.115);
+    cairo_pattern_add_color_stop_rgb(curve, 1.0, 0.02, 0.02, 0.02);
+    cairo_set_source(cr, curve);
+    cairo_pattern_destroy(curve);
+    cairo_fill(cr);
+}
+
 // One drum window of a row: a black recess round the row of drums, an index
 // mark at its right edge, a decimal point before the last drum when asked.
 void drumRow(cairo_t* cr, const Box& first, const Box& last, const char* label, bool decimalPoint) {
@@ -61,13 +72,10 @@ void drumRow(cairo_t* cr, const Box& first, const Box& last, const char* label, 
     cairo_rectangle(cr, left, top, right - left, bottom - top);
     dial::setGrey(cr, 0.03);
     cairo_fill(cr);
-    // The drums' faces, a shade lighter than the recess.
-    cairo_rectangle(cr, first.x - 2, first.y - 2, last.x - first.x + 2, first.height + 4);
-    dial::setGrey(cr, 0.07);
-    cairo_fill(cr);
-    cairo_rectangle(cr, last.x, last.y, last.width - 2, last.height);
-    dial::setGrey(cr, 0.07);
-    cairo_fill(cr);
+    // The drums' faces, lit in the middle and falling away top and bottom
+    // as the drums curve from the window.
+    drumFace(cr, first.x - 2, first.y - 2, last.x - first.x + 2, first.height + 4);
+    drumFace(cr, last.x, last.y, last.width - 2, last.height);
 
     // The index mark: a white wedge at the right edge, at the drums' middle.
     const double mid = last.y + last.height / 2.0;
