@@ -90,7 +90,7 @@ void drumRow(cairo_t* cr, const Box& first, const Box& last, const char* label, 
         setRgb(cr, kWhite);
         cairo_fill(cr);
     }
-    dial::text(cr, label, (left + right) / 2.0, top - 12, 10);
+    dial::text(cr, label, (left + right) / 2.0, top - 12, 13);
 }
 
 // A lamp's lens as the face shows it while the lamp is out.
@@ -165,10 +165,10 @@ void drawFace(cairo_t* cr, int width, int height) {
     dial::setGrey(cr, 0.30);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    dial::text(cr, "VOR", kVorDmeArea.x + 25, kVorDmeArea.y + 34, 10);
-    dial::text(cr, "DME", kVorDmeArea.x + 25, kVorDmeArea.y + 47, 10);
-    dial::text(cr, "R NAV", kRnavArea.x + 24, kRnavArea.y + 42, 10);
-    dial::text(cr, "APPR", kApprArea.x + 26, kApprArea.y + 32, 10);
+    dial::text(cr, "VOR", kVorDmeArea.x + 25, kVorDmeArea.y + 32, 12);
+    dial::text(cr, "DME", kVorDmeArea.x + 25, kVorDmeArea.y + 47, 12);
+    dial::text(cr, "R NAV", kRnavArea.x + 24, kRnavArea.y + 42, 12);
+    dial::text(cr, "APPR", kApprArea.x + 26, kApprArea.y + 32, 12);
     for (int i = 0; i < 3; ++i) {
         const auto a = dial::polar(kx, ky, 48, kModePointerDegrees[i]);
         const auto b = dial::polar(kx, ky, 55, kModePointerDegrees[i]);
@@ -200,13 +200,13 @@ void drawFace(cairo_t* cr, int width, int height) {
     cairo_set_source(cr, cap);
     cairo_pattern_destroy(cap);
     cairo_fill(cr);
-    dial::text(cr, "TEST", tx, kTestLeft.y - 8, 9);
+    dial::text(cr, "TEST", tx, kTestLeft.y - 9, 12);
 
     knobAt(cr, kCourseKnobLeft, kCourseKnobRight);
     knobAt(cr, kLowerKnobLeft, kLowerKnobRight);
-    dial::text(cr, "CRS", kCourseKnobRight.x, kCourseKnobLeft.y + kCourseKnobLeft.height + 9, 8);
+    dial::text(cr, "CRS", kCourseKnobRight.x, kCourseKnobLeft.y + kCourseKnobLeft.height + 10, 11);
 
-    dial::text(cr, "DME", 150, 355, 16);
+    dial::text(cr, "DME", 150, 355, 22);
 }
 
 // A plain digit strip: 0 to 9 and a second 0, one digit each 30 pixels.
