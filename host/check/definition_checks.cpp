@@ -160,12 +160,24 @@ std::string checkPictures(Subject& s, Findings& findings) {
                         }
                     }
                     break;
-                case MovingImage:
-                    if (first && found[1] && (found[1]->width > first->width || found[1]->height > first->height)) {
+                case MovingImage: {
+                    // Along an axis it travels on, the strip must fill its
+                    // window; across its travel a narrower strip only leaves
+                    // the window's sides showing what lies under it.
+                    if (!first || !found[1]) break;
+                    const auto& moving = as<MovingImageElement>(element);
+                    const bool travelsX = moving.xMin != moving.xMax, travelsY = moving.yMin != moving.yMax;
+                    const bool wider = found[1]->width > first->width, taller = found[1]->height > first->height;
+                    if ((travelsX && wider) || (travelsY && taller)) {
                         findings.fail(gauge.name, label + ": the " + sizeText(*found[1]) + " window is larger than the " +
-                                                      sizeText(*first) + " strip, which cannot fill it");
+                                                      sizeText(*first) + " strip along its travel, which cannot fill it");
+                    } else if (wider || taller) {
+                        findings.note(gauge.name, label + ": the " + sizeText(*found[1]) + " window is larger than the " +
+                                                      sizeText(*first) + " strip across its travel; its sides show "
+                                                      "what lies under it");
                     }
                     break;
+                }
                 case Sprite: {
                     const auto& sprite = as<SpriteElement>(element);
                     // The texture centre is the face point the texture turns about.

@@ -80,6 +80,17 @@ TEST(Check, AnAreaReachingPastTheEdgeWithMostOfItOnIsANote) {
         << listing(findings);
 }
 
+// The DME's digit strips are narrower than their windows across their
+// travel only: the windows' sides show the face, which is a note.
+TEST(Check, ADrumStripNarrowerThanItsWindowAcrossItsTravelIsANote) {
+    const auto findings = check(gaugePath("TALMIR-ZUNDA-DME-2k2-v1s"));
+    EXPECT_TRUE(failedChecks(findings).empty()) << listing(findings);
+    EXPECT_TRUE(has(findings, Status::Note, "pictures",
+                    "element 1 (MovingImage, bitmap 4500): the 30 x 30 window is larger than the 22 x 330 strip "
+                    "across its travel"))
+        << listing(findings);
+}
+
 TEST(Check, TheAltimetersFarOffAreasAndHiddenWindowAreNotes) {
     const auto findings = check(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
     EXPECT_TRUE(failedChecks(findings).empty()) << listing(findings);
@@ -136,6 +147,8 @@ TEST(Check, EachFaultFailsItsOwnCheck) {
         {"flawed_area_mostly_outside", "click-areas",
          "area 2 (child, box (90, 70, 20 x 20)) lies mostly outside the 100 x 80 background (only 25% of it lies on it)"},
         {"flawed_unparsable_wave", "waves", "wave 7001 has no \"fmt \" chunk of at least 14 bytes"},
+        {"flawed_short_strip", "pictures",
+         "element 4 (MovingImage, bitmap 1500): the 12 x 30 window is larger than the 10 x 20 strip along its travel"},
         {"flawed_two_gauges_610", "records", "a version-610 module holds one gauge; this one holds 2"},
         {"flawed_string_overrun", "text-buffers",
          "element 2 (String): a string callback wrote past its maximum of 4 characters"},
