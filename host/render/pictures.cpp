@@ -51,7 +51,9 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
     return surface;
 }
 
-cairo_surface_t* makeShapeSurface(const Image& image) {
+// Opaque where the picture is not pure black; with openWhenBlank, opaque
+// everywhere when no pixel is.
+cairo_surface_t* makeShapeSurface(const Image& image, bool openWhenBlank) {
     const int w = image.width(), h = image.height();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -61,10 +63,12 @@ cairo_surface_t* makeShapeSurface(const Image& image) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    const bool open = openWhenBlank && std::none_of(image.pixels.begin(), image.pixels.begin() + ptrdiff_t(w) * h,
+                                                    [](uint32_t p) { return (p & 0x00FFFFFFu) != 0; });
     for (int y = 0; y < h; ++y) {
         unsigned char* row = data + size_t(y) * size_t(stride);
         const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) row[x] = (from[x] & 0x00FFFFFFu) ? 0xFF : 0x00;
+        for (int x = 0; x < w; ++x) row[x] = (open || (from[x] & 0x00FFFFFFu)) ? 0xFF : 0x00;
     }
     cairo_surface_mark_dirty(surface);
     return surface;
@@ -113,7 +117,8 @@ void PictureCache::noteTint(Tint tint) {
 
 cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
     if (!usable(image)) return nullptr;
-    if (use == Use::Shape) tint = Tint{};
+    const bool shape = use == Use::Shape || use == Use::SpriteMask;
+    if (shape) tint = Tint{};
     const Key key{image, use, tint.colour};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -125,8 +130,8 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
         entries_.erase(it);
     }
     noteTint(tint);
-    cairo_surface_t* surface =
-        use == Use::Shape ? makeShapeSurface(*image) : makeColourSurface(*image, use == Use::KeyedBlack, tint);
+    cairo_surface_t* surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
+                                     : makeColourSurface(*image, use == Use::KeyedBlack, tint);
     if (!surface) return nullptr;
     entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
     return surface;
@@ -137,5 +142,7 @@ cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint t
 }
 
 cairo_surface_t* PictureCache::shape(const Image* image) { return find(image, Use::Shape, Tint{}); }
+
+cairo_surface_t* PictureCache::spriteMask(const Image* image) { return find(image, Use::SpriteMask, Tint{}); }
 
 }  // namespace host::render

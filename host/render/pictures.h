@@ -3,7 +3,8 @@
 // A host::Image holds 0x00RRGGBB pixels. The renderer draws it as an opaque
 // ARGB32 surface, as one whose pure black pixels are fully transparent (for
 // a transparent item), or, for moving-image windows and sprite masks, as an A8
-// shape that is opaque where the picture is not black. Night lighting draws a
+// shape that is opaque where the picture is not black (a sprite mask that is
+// black all over is open all over). Night lighting draws a
 // picture tinted, so tinted copies are cached too.
 #pragma once
 
@@ -47,6 +48,11 @@ public:
     // The picture's shape: an A8 surface, opaque where the picture is not
     // pure black. Null for a missing or empty picture.
     cairo_surface_t* shape(const Image* image);
+    // A sprite's mask: its shape, or, for a mask with no pixel that is not
+    // pure black, a shape open over the mask's whole box (such a mask
+    // outlines nothing, so it hides nothing). Null for a missing or empty
+    // picture.
+    cairo_surface_t* spriteMask(const Image* image);
 
     // Drops the surfaces made from this picture, before its storage is
     // reused for another.
@@ -55,7 +61,7 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
-    enum class Use : uint8_t { Opaque, KeyedBlack, Shape };
+    enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask };
     struct Key {
         const Image* image;
         Use use;

@@ -147,7 +147,7 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
                 !sane(item.shiftY) || !sane(item.pivotX) || !sane(item.pivotY)) {
                 return;
             }
-            cairo_surface_t* mask = pictures_.shape(item.secondImage);
+            cairo_surface_t* mask = pictures_.spriteMask(item.secondImage);
             cairo_surface_t* texture = pictures_.picture(item.image, keyBlack, tint);
             if (!mask || !texture) return;
             cairo_save(cr);

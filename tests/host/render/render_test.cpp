@@ -415,6 +415,30 @@ TEST_F(KindsRender, TheSpriteIsScaledShiftedAndTurnedAboutItsTextureCentre) {
     }
 }
 
+TEST_F(KindsRender, AMaskBlackAllOverShowsTheTextureOverTheMasksWholeBox) {
+    // The same sprite seen through a mask of the round one's size that is
+    // black all over: it outlines nothing, so the texture shows wherever it
+    // lies inside the mask's box (95..125, 45..75), and nowhere outside it.
+    set(0, 0, 28.0, 0);
+    host::Image blank{.size = {layout::kMaskSize, layout::kMaskSize}, .resource = 0,
+                      .pixels = std::vector<uint32_t>(size_t(layout::kMaskSize * layout::kMaskSize), 0u)};
+    host::DisplayList list = kinds.list();
+    list.items.at(KindsSprite).secondImage = &blank;
+    Picture s(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
+    render(renderer, s, list);
+    EXPECT_PIXEL_NEAR(s.surface(), 99, 47, layout::kRed, 0);      // outside the round mask, inside the box
+    EXPECT_PIXEL_NEAR(s.surface(), 102, 62, layout::kBlue, 0);
+    EXPECT_PIXEL_NEAR(s.surface(), 118, 60, kGrey, 0);            // inside the box, beyond the texture
+    EXPECT_PIXEL_NEAR(s.surface(), 102, 43, kGrey, 0);            // texture above the box: cut off
+    // One pixel of paint anywhere makes it a shape again.
+    blank.pixels[0] = 0x000001;
+    Picture t(layout::kFaceWidth, layout::kFaceHeight, kBackdrop);
+    host::render::GaugeRenderer fresh;
+    render(fresh, t, list);
+    EXPECT_PIXEL_NEAR(t.surface(), 99, 47, kGrey, 0);
+    EXPECT_PIXEL_NEAR(t.surface(), 102, 62, kGrey, 0);
+}
+
 TEST_F(KindsRender, StringsHighlightTheirRangeAndKeepBrightnessAtNightWhenBright) {
     set(1234, 1013.2, 28.0, 0);
     ASSERT_EQ(item(BrightText).text, "1234");
