@@ -158,15 +158,19 @@ const ElfSymbol* ElfFile::find(const std::string& name) const {
     return nullptr;
 }
 
+bool readElfImage(const std::string& file, ElfFile& elf, std::string& error) {
+    Elf64_Ehdr header;
+    return checkHeader(file, header, error) && checkSegments(file, header, error) &&
+           readExports(file, header, elf, error);
+}
+
 bool readElfFile(const std::string& path, ElfFile& elf, std::string& error) {
     std::string file;
     if (!readWholeFile(path, kMaxPluginFileBytes, file, error)) {
         if (error == "is a folder") error = "is a folder, not a plug-in file";
         return false;
     }
-    Elf64_Ehdr header;
-    return checkHeader(file, header, error) && checkSegments(file, header, error) &&
-           readExports(file, header, elf, error);
+    return readElfImage(file, elf, error);
 }
 
 bool exportedSymbols(const std::string& path, std::vector<std::string>& names, std::string& error) {

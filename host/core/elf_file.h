@@ -34,6 +34,8 @@ struct ElfFile {
 // Reads and checks the file at `path`. False with what is wrong (without the
 // path) when it cannot be mapped safely or has no dynamic symbol table.
 bool readElfFile(const std::string& path, ElfFile& elf, std::string& error);
+// The same on the file's bytes.
+bool readElfImage(const std::string& bytes, ElfFile& elf, std::string& error);
 
 // The names of the exports only, for the export check and the validator.
 bool exportedSymbols(const std::string& path, std::vector<std::string>& names, std::string& error);

@@ -31,6 +31,12 @@ public:
 
     // `size` bytes from `p` lie inside one range allowing every use in `uses`.
     bool holds(const void* p, size_t size, unsigned uses = Read) const;
+    // The same for a record: `p` must also be aligned as its type requires,
+    // since a damaged pointer may point anywhere.
+    template <class T>
+    bool holds(const T* p, size_t size, unsigned uses = Read) const {
+        return reinterpret_cast<uintptr_t>(p) % alignof(T) == 0 && holds(static_cast<const void*>(p), size, uses);
+    }
     bool holdsCode(const void* routine) const { return routine && holds(routine, 1, Execute); }
     // A NUL-ended string of at most `maxLength` characters starting at `s`
     // lies inside readable memory.
