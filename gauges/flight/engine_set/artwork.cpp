@@ -49,7 +49,7 @@ struct Rings {
 
 // The tachometer needle reaches into the minor marks; the manifold needle,
 // shorter, into its dial's smaller rings.
-constexpr Rings kTachRings = {.markOuter = 124, .minorInner = 113, .mediumInner = 108, .majorInner = 102,
+constexpr Rings kTachRings = {.markOuter = 124, .minorInner = 115, .mediumInner = 109, .majorInner = 102,
                               .bandOuter = 124, .bandInner = 117, .numeral = 86, .numeralSize = 19};
 constexpr Rings kManifoldRings = {.markOuter = 115, .minorInner = 103, .mediumInner = 98, .majorInner = 92,
                                   .bandOuter = 115, .bandInner = 108, .numeral = 76, .numeralSize = 17};
@@ -57,6 +57,7 @@ constexpr Rings kManifoldRings = {.markOuter = 115, .minorInner = 103, .mediumIn
 // Engine speeds of the aircraft's engines: the normal operating range, and
 // the take-off limit.
 constexpr double kRpmGreenFrom = 2000, kRpmGreenTo = 2500, kRpmRedLine = 2700;
+constexpr int kRpmFiftiesFrom = 1200;
 // Manifold pressures: normal range, caution range, limit.
 constexpr double kInchesGreenFrom = 30, kInchesGreenTo = 40, kInchesYellowFrom = 43, kInchesYellowTo = 50;
 constexpr double kInchesRedLine = 52;
@@ -120,19 +121,22 @@ void screws(cairo_t* cr, int width, int height) {
 }
 
 // The tachometer: 0 to 35 hundred rpm, a mark every hundred, long and
-// numbered every five hundred.
+// numbered every five hundred, and short ones between the hundreds above
+// 1200, where the scale opens out.
 void drawTachometer(cairo_t* cr, int width, int height) {
     const Rings& r = kTachRings;
     plate(cr, width, height, kTachX, kTachY);
     band(cr, kTachX, kTachY, rpmDegrees(kRpmGreenFrom), rpmDegrees(kRpmGreenTo), r, 0.10, 0.64, 0.22);
-    for (int rpm = 0; rpm <= 3500; rpm += 100) {
+    for (int rpm = 0; rpm <= 3500; rpm += 50) {
         const double degrees = rpmDegrees(rpm);
         if (rpm % 500 == 0) {
             mark(cr, kTachX, kTachY, degrees, r.majorInner, r.markOuter, 3.4);
             char number[8];
             std::snprintf(number, sizeof number, "%d", rpm / 100);
             dial::numeral(cr, number, kTachX, kTachY, r.numeral, degrees, r.numeralSize);
-        } else {
+        } else if (rpm % 100 == 0) {
+            mark(cr, kTachX, kTachY, degrees, r.mediumInner, r.markOuter, 2.2);
+        } else if (rpm > kRpmFiftiesFrom) {
             mark(cr, kTachX, kTachY, degrees, r.minorInner, r.markOuter, 1.8);
         }
     }
@@ -163,7 +167,7 @@ void drawManifold(cairo_t* cr, int width, int height) {
         } else if (inches % 5 == 0) {
             mark(cr, kManifoldX, kManifoldY, degrees, r.mediumInner, r.markOuter, 2.4);
         } else {
-            mark(cr, kManifoldX, kManifoldY, degrees, r.minorInner, r.markOuter, 1.6);
+            mark(cr, kManifoldX, kManifoldY, degrees, r.minorInner, r.markOuter, 1.8);
         }
     }
     redLine(cr, kManifoldX, kManifoldY, inchesDegrees(kInchesRedLine), r);
