@@ -35,10 +35,9 @@ std::string valueText(double value) {
 
 std::string pointText(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-// The gauge's box: the background's size, widened as the host widens it for
-// further static pictures laid beside it; 0 x 0 when the background picture
-// is missing (the pictures check says so).
-Box backgroundBox(Subject& s, const GaugeSubject& gauge) {
+}  // namespace
+
+Box gaugeBox(Subject& s, const GaugeSubject& gauge) {
     const BitmapInfo& bitmap = s.bitmaps.get(gauge.elements.front().element->resource);
     if (!bitmap.decoded) return Box{};
     rules::GaugeExtent extent{bitmap.width, bitmap.height};
@@ -50,6 +49,8 @@ Box backgroundBox(Subject& s, const GaugeSubject& gauge) {
     }
     return Box{0, 0, extent.width, extent.height};
 }
+
+namespace {
 
 // The HostVar sources of an element.
 std::vector<const HostVar*> sourcesOf(const ElementHeader& element) {
@@ -264,7 +265,7 @@ std::string checkStrings(Subject& s, Findings& findings) {
 std::string checkPlacement(Subject& s, Findings& findings) {
     size_t placed = 0;
     for (const GaugeSubject& gauge : s.gauges) {
-        const Box background = backgroundBox(s, gauge);
+        const Box background = gaugeBox(s, gauge);
         if (background.empty()) continue;
         const std::string backgroundText = std::to_string(background.width) + " x " + std::to_string(background.height) +
                                            " background";
