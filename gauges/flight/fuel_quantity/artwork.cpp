@@ -79,6 +79,22 @@ void mark(cairo_t* cr, double gallons, double inner, double width) {
     dial::ticks(cr, kPivotX, kPivotY, inner, kMarkOuter, degrees, degrees, 1, width);
 }
 
+// A small white triangle between the marks and the window's rim, pointing
+// in at a level.
+void quarterIndex(cairo_t* cr, double level) {
+    const double degrees = rules::calibratedAngle(kScale, kPivot, level);
+    const dial::Point tip = dial::polar(kPivotX, kPivotY, kMarkOuter + 1, degrees);
+    const dial::Point left = dial::polar(kPivotX, kPivotY, kWindowOuter - 1, degrees - 1.8);
+    const dial::Point right = dial::polar(kPivotX, kPivotY, kWindowOuter - 1, degrees + 1.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, left.x, left.y);
+    cairo_line_to(cr, right.x, right.y);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, dial::kDialLettering.red, dial::kDialLettering.green, dial::kDialLettering.blue);
+    cairo_fill(cr);
+}
+
 // A label of two lines centred in its click area, on the side away from the knob.
 void tankLabel(cairo_t* cr, const Box& box, const char* first, const char* second, bool left) {
     const double x = left ? box.x + 34.0 : box.x + box.width - 34.0;
@@ -121,6 +137,9 @@ void drawFace(cairo_t* cr, int width, int height) {
         std::snprintf(number, sizeof number, "%d", gallons);
         dial::numeral(cr, number, kPivotX, kPivotY, kNumeralRadius, gallonsDegrees(gallons), kNumeralSize);
     }
+    // The quarters, where the scale's table points lie: white index
+    // triangles outside the marks.
+    for (int quarter = 1; quarter <= 3; ++quarter) quarterIndex(cr, kFullTank * quarter / 4);
     mark(cr, 0, kMajorInner - 4, 3.2);
     mark(cr, kCapacityGallons, kMajorInner - 4, 3.2);
     dial::numeral(cr, "E", kPivotX, kPivotY, kNumeralRadius - 4, gallonsDegrees(0), 14);

@@ -166,6 +166,21 @@ TEST_F(FuelQuantity, NeedleOnTheScale) {
         show(var::fuelLeftMain, c.level);
         EXPECT_SAME_DIRECTION(item(Needle_).angle, directionOf(fuel_quantity::kPivot, c.x, c.y)) << c.level;
     }
+    // As drawn: the needle, clear of the knob, points at the mark of its
+    // level, with dark window beside the mark: the F mark past its tip, the
+    // half-tank index outside the marks.
+    struct Drawn {
+        double level, markRadius;
+    } drawn[] = {{8388608, 119}, {4194304, 127}};
+    for (const Drawn& d : drawn) {
+        show(var::fuelLeftMain, d.level);
+        const panel_test::Picture picture = panel_test::Picture::ofGauge(gauge->display);
+        const double angle = item(Needle_).angle, cx = 124.5, cy = 173.5;
+        EXPECT_GT(panel_test::lightness(picture.around(cx, cy, 70, angle)), 180) << d.level;
+        EXPECT_GT(panel_test::lightness(picture.around(cx, cy, d.markRadius, angle)), 170) << d.level;
+        for (double beside : {-2.5, 2.5})
+            EXPECT_LT(panel_test::lightness(picture.around(cx, cy, d.markRadius, angle + beside)), 70) << d.level;
+    }
 }
 
 // The click as built: PCM, mono, 16 bits, 22050 samples a second, 7008
