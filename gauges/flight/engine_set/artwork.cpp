@@ -5,6 +5,7 @@
 // at the angle the host gives the needles for that value, from the tables
 // the gauge hands the host.
 #include <cstdio>
+#include <numbers>
 
 #include "art/artwork.h"
 #include "art/dial.h"
@@ -74,6 +75,8 @@ static_assert(kManifoldNeedleShape.length > kManifoldRings.minorInner &&
 static_assert(dial::fitsPicture(kTachNeedleShape, kNeedlePivot.x, kNeedlePivot.y, kTachometerNeedleWidth, kNeedleHeight));
 static_assert(dial::fitsPicture(kManifoldNeedleShape, kNeedlePivot.x, kNeedlePivot.y, kManifoldNeedleWidth,
                                 kNeedleHeight));
+// The dark hub, and the square number plate: its centre's distance from the
+// pivot and half its side.
 constexpr double kHubRadius = 8.0;
 constexpr double kPlateCentre = 44.0, kPlateHalf = 6.5;
 static_assert(kHubRadius + 1 <= kNeedlePivot.y && kPlateHalf + 1 <= kNeedlePivot.y);
@@ -199,7 +202,7 @@ void drawNeedle(cairo_t* cr, const dial::NeedleShape& shape, const char* engine)
     // The dark hub over the pivot, its rim catching the light.
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, px, py, kHubRadius, 0, 2 * 3.14159265358979323846);
+    cairo_arc(cr, px, py, kHubRadius, 0, 2 * std::numbers::pi);
     cairo_pattern_t* hub = cairo_pattern_create_radial(px - 2.5, py - 2.5, 0.5, px, py, kHubRadius);
     cairo_pattern_add_color_stop_rgb(hub, 0.0, 0.34, 0.34, 0.35);
     cairo_pattern_add_color_stop_rgb(hub, 0.7, 0.12, 0.12, 0.13);
