@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/check/checks.h"
+#include "host/check/geometry.h"
 #include "host/check/subject.h"
 
 namespace host::check {
@@ -51,6 +52,12 @@ std::string checkLifeCycle(Subject&, Findings&);
 std::string checkClickAreas(Subject&, Findings&);
 std::string checkTextBuffers(Subject&, Findings&);
 std::string checkHostLog(Subject&, Findings&);
+
+// The gauge's box, from its top left: the background picture's size, widened
+// as the host widens it for further static pictures laid beside it
+// (rules::widenedFor); empty when the background picture is missing (the
+// pictures check says so).
+Box gaugeBox(Subject& s, const GaugeSubject& gauge);
 
 // "1 gauge", "3 elements"
 std::string count(size_t n, const char* singular, const char* plural);

@@ -9,6 +9,7 @@
 #include "host/check/check_stages.h"
 #include "host/check/geometry.h"
 #include "host/check/record_names.h"
+#include "host/rules/gauge_extent.h"
 #include "host/sim/variables.h"
 
 namespace host::check {
@@ -34,12 +35,22 @@ std::string valueText(double value) {
 
 std::string pointText(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-// The background's size, or 0 x 0 when its picture is missing (the pictures
-// check says so).
-Box backgroundBox(Subject& s, const GaugeSubject& gauge) {
+}  // namespace
+
+Box gaugeBox(Subject& s, const GaugeSubject& gauge) {
     const BitmapInfo& bitmap = s.bitmaps.get(gauge.elements.front().element->resource);
-    return bitmap.decoded ? Box{0, 0, bitmap.width, bitmap.height} : Box{};
+    if (!bitmap.decoded) return Box{};
+    rules::GaugeExtent extent{bitmap.width, bitmap.height};
+    for (size_t i = 1; i < gauge.elements.size(); ++i) {
+        const ElementHeader& element = *gauge.elements[i].element;
+        if (element.kind != StaticImage) continue;
+        const BitmapInfo& picture = s.bitmaps.get(element.resource);
+        if (picture.decoded) extent = rules::widenedFor(extent, element.position, picture.width, picture.height);
+    }
+    return Box{0, 0, extent.width, extent.height};
 }
+
+namespace {
 
 // The HostVar sources of an element.
 std::vector<const HostVar*> sourcesOf(const ElementHeader& element) {
@@ -266,7 +277,7 @@ std::string checkStrings(Subject& s, Findings& findings) {
 std::string checkPlacement(Subject& s, Findings& findings) {
     size_t placed = 0;
     for (const GaugeSubject& gauge : s.gauges) {
-        const Box background = backgroundBox(s, gauge);
+        const Box background = gaugeBox(s, gauge);
         if (background.empty()) continue;
         const std::string backgroundText = std::to_string(background.width) + " x " + std::to_string(background.height) +
                                            " background";

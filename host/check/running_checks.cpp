@@ -152,10 +152,9 @@ std::string checkClickAreas(Subject& s, Findings& findings) {
             findings.fail(name, "the click-area list handed to installMouseAreas: " + why);
             continue;
         }
-        const BitmapInfo& bitmap = s.bitmaps.get(gauge.elements.front().element->resource);
-        if (!bitmap.decoded) continue;  // no background to place them on: the pictures check says so
-        const Box background{0, 0, bitmap.width, bitmap.height};
-        const std::vector<AreaRow> rows = layOutAreas(list, bitmap.width, bitmap.height);
+        const Box background = gaugeBox(s, gauge);
+        if (background.empty()) continue;  // no background to place them on: the pictures check says so
+        const std::vector<AreaRow> rows = layOutAreas(list, int(background.width), int(background.height));
         for (const AreaRow& row : rows) {
             const MouseArea& area = *row.area;
             const std::string label = "area " + std::to_string(row.index) + " (" + areaKindName(area.kind) + ", box " +
@@ -170,7 +169,7 @@ std::string checkClickAreas(Subject& s, Findings& findings) {
             const Box container = inParent ? rows[size_t(row.container)].absolute : background;
             const std::string containerText =
                 inParent ? "its parent area " + describeBox(container)
-                         : "the " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) + " background";
+                         : "the " + std::to_string(background.width) + " x " + std::to_string(background.height) + " background";
             const std::string at = row.absolute.x == row.relative.x && row.absolute.y == row.relative.y
                                        ? ""
                                        : " at " + describeBox(row.absolute);

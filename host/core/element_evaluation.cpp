@@ -9,6 +9,7 @@
 #include "host/core/module.h"
 #include "host/core/plugin_calls.h"
 #include "host/rules/calibration.h"
+#include "host/rules/gauge_extent.h"
 #include "host/rules/pictures.h"
 
 namespace host {
@@ -146,11 +147,23 @@ void installPictures(GaugeInstance& gauge, InstanceHandle resources, Log& log) {
         }
         ++index;
     }
-    // The gauge's size is its background's, here and nowhere else.
+    // The gauge's size is its background's, widened for any further static
+    // picture laid beside it, here and nowhere else.
     const auto& background = gauge.elements().front();
     const Image* picture = background.pictures.empty() ? nullptr : background.pictures[0];
-    gauge.width = picture ? picture->width() : 0;
-    gauge.height = picture ? picture->height() : 0;
+    rules::GaugeExtent extent;
+    if (picture) {
+        extent = {picture->width(), picture->height()};
+        for (const ElementState& state : gauge.elements()) {
+            if (&state == &background || state.element->kind != StaticImage || state.pictures.empty() ||
+                !state.pictures[0])
+                continue;
+            extent = rules::widenedFor(extent, state.element->position, state.pictures[0]->width(),
+                                       state.pictures[0]->height());
+        }
+    }
+    gauge.width = int(extent.width);
+    gauge.height = int(extent.height);
 }
 
 void releasePictures(GaugeInstance& gauge) {

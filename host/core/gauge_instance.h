@@ -73,8 +73,9 @@ public:
     MouseArea* areas = nullptr;
     bool areasRegistered = false;
 
-    // The gauge's size: its background picture's, in pixels; 0 x 0 without
-    // one. Picture installation writes it and nothing else does: the size a
+    // The gauge's size: its background picture's, in pixels, widened for any
+    // further static picture laid beside or below it (rules::widenedFor); 0 x
+    // 0 without one. Picture installation writes it and nothing else does: the size a
     // module hands installMouseAreas is not used (its areas are in background
     // pixels all the same). The display list, the areas' whole-gauge box and
     // a panel's aspect ratios all read it.

@@ -20,6 +20,28 @@ double shortestTurn(double a, double b) {
     if (d <= -180.0) d += 360.0;
     return d;
 }
+
+// Turn from a to b in the given sense (+1 clockwise, -1 counter-clockwise),
+// in [0, 360) or (-360, 0]; 0 when the directions are the same.
+double turnInSense(double a, double b, double sense) {
+    const double d = shortestTurn(a, b);
+    if (d == 0) return 0;
+    if (sense > 0) return d > 0 ? d : d + 360.0;
+    return d < 0 ? d : d - 360.0;
+}
+
+// The sense a table's scale runs in: that of its first step that turns,
+// taken the shorter way. Every later step turns the same way, however far,
+// so a dial whose marks cover more than half a turn between two points
+// (a tachometer from the left round over the top to just right of the
+// bottom) is swept the way its scale runs, never backwards.
+double senseOf(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot) {
+    for (uint32_t i = 1; i < count; ++i) {
+        const double step = shortestTurn(direction(table[i - 1], pivot), direction(table[i], pivot));
+        if (step != 0) return step > 0 ? 1.0 : -1.0;
+    }
+    return 1.0;
+}
 }  // namespace
 
 double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot, double value) {
@@ -29,8 +51,9 @@ double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPo
     const bool increasing = table[count - 1].value >= table[0].value;
     auto before = [&](double a, double b) { return increasing ? a <= b : a >= b; };
     if (before(value, table[0].value)) return angle;
+    const double sense = senseOf(table, count, pivot);
     for (uint32_t i = 1; i < count; ++i) {
-        const double step = shortestTurn(direction(table[i - 1], pivot), direction(table[i], pivot));
+        const double step = turnInSense(direction(table[i - 1], pivot), direction(table[i], pivot), sense);
         const double v0 = table[i - 1].value;
         const double v1 = table[i].value;
         if (before(value, v1)) {

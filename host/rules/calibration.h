@@ -13,7 +13,9 @@ namespace rules {
 // The needle angle, in degrees clockwise from +x, for `value` on a table of
 // points in order of value (increasing or decreasing). Between two points the
 // needle turns from the direction of one to the other, seen from the pivot,
-// by the shorter way, in proportion to the value; angles run on continuously
+// in proportion to the value. The whole table turns one way: the way its
+// first turning step goes by the shorter way; each later step goes that way
+// too, even when it is longer than half a turn. Angles run on continuously
 // along the table, so a scale of nearly a full turn sweeps the right way.
 // Beyond the first or last point the needle stays at that point. Without a
 // table the value is the angle.

@@ -65,6 +65,38 @@ TEST(Calibration, DecreasingTables) {
     EXPECT_NEAR(rules::calibratedAngle(down, 2, pivot, -5), 90, 1e-9);
 }
 
+// A table turns one way throughout: the way its first turning step goes by
+// the shorter way, even where a later step is longer than half a turn.
+TEST(Calibration, ATableTurnsOneWayThroughout) {
+    // A tachometer: 0 just left of the bottom, 1200 at the left, 3500 just
+    // right of the bottom, clockwise over the top (a 259-degree step).
+    constexpr NonlinearityPoint tach[] = {{125, 258, 0}, {40, 159, 1200}, {176, 258, 3500}};
+    constexpr ElementPoint pivot{150, 153};
+    const double at1200 = rules::calibratedAngle(tach, 3, pivot, 1200);
+    const double at3500 = rules::calibratedAngle(tach, 3, pivot, 3500);
+    expectSameDirection(at3500, directionTo(176, 258, pivot));
+    EXPECT_GT(at3500 - at1200, 180);
+    // Half-way by value is half-way round the long way: at the upper right.
+    EXPECT_NEAR(rules::calibratedAngle(tach, 3, pivot, 2350), (at1200 + at3500) / 2, 1e-9);
+    // (306.5 degrees: between straight up and the right.)
+    EXPECT_GT(std::remainder(rules::calibratedAngle(tach, 3, pivot, 2350), 360.0), -90);
+    EXPECT_LT(std::remainder(rules::calibratedAngle(tach, 3, pivot, 2350), 360.0), 0);
+
+    // The same counter-clockwise: the mirror image sweeps back the long way too.
+    constexpr NonlinearityPoint mirrored[] = {{176, 258, 0}, {260, 159, 1200}, {125, 258, 3500}};
+    const double m1200 = rules::calibratedAngle(mirrored, 3, pivot, 1200);
+    EXPECT_LT(rules::calibratedAngle(mirrored, 3, pivot, 3500) - m1200, -180);
+
+    // A doubled point is a step of no turn and does not set the way; a half
+    // turn goes the table's way.
+    constexpr NonlinearityPoint doubled[] = {{10, 0, 0}, {10, 0, 1}, {0, -10, 2}, {0, 10, 3}};
+    constexpr ElementPoint origin{0, 0};
+    EXPECT_NEAR(rules::calibratedAngle(doubled, 4, origin, 1), 0, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(doubled, 4, origin, 2), -90, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(doubled, 4, origin, 2.5), -180, 1e-9);
+    EXPECT_NEAR(rules::calibratedAngle(doubled, 4, origin, 3), -270, 1e-9);
+}
+
 TEST(Calibration, TurningLimit) {
     EXPECT_DOUBLE_EQ(rules::limitTurn(270, 810, 6), 276);
     EXPECT_DOUBLE_EQ(rules::limitTurn(276, 270, 6), 270);
