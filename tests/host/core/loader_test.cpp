@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <elf.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <filesystem>
 
 #include "tests/support/temp_folder.h"
@@ -11,6 +17,32 @@
 #include "tests/support/test_paths.h"
 
 namespace {
+
+// Rewrites the size the dynamic symbol table gives an export, as a damaged
+// copy may carry it.
+bool setSymbolSize(const std::string& path, const char* name, uint64_t size) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    for (unsigned i = 0; i < header.e_shnum; ++i) {
+        Elf64_Shdr symbols, strings;
+        std::memcpy(&symbols, bytes.data() + header.e_shoff + i * sizeof symbols, sizeof symbols);
+        if (symbols.sh_type != SHT_DYNSYM) continue;
+        std::memcpy(&strings, bytes.data() + header.e_shoff + symbols.sh_link * sizeof strings, sizeof strings);
+        for (size_t at = symbols.sh_offset; at + sizeof(Elf64_Sym) <= symbols.sh_offset + symbols.sh_size;
+             at += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, bytes.data() + at, sizeof symbol);
+            if (std::strcmp(bytes.data() + strings.sh_offset + symbol.st_name, name) != 0) continue;
+            symbol.st_size = size;
+            file.seekp(std::streamoff(at));
+            file.write(reinterpret_cast<const char*>(&symbol), sizeof symbol);
+            return bool(file);
+        }
+    }
+    return false;
+}
 
 class Loader : public ::testing::Test, public panel_test::TestHost {};
 
@@ -21,6 +53,9 @@ TEST_F(Loader, MalformedPluginsAreRefusedWithOneClearError) {
     std::filesystem::create_directories(made / "a_folder.gauge");
     std::filesystem::copy_file(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"), made / "cut_short.gauge");
     std::filesystem::resize_file(made / "cut_short.gauge", 1000);
+    // A symbol table that gives the import table room for no entry.
+    std::filesystem::copy_file(gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"), made / "small_import.gauge");
+    ASSERT_TRUE(setSymbolSize(made / "small_import.gauge", "ImportTable", 8));
     struct Case {
         const char* fixture;
         const char* message;
@@ -42,6 +77,7 @@ TEST_F(Loader, MalformedPluginsAreRefusedWithOneClearError) {
          "read_only_element.gauge: element tree: gauge \"Fixture\": element 0 lies outside the module's writable data"},
         {"@a_folder", "a_folder.gauge: file: is a folder, not a plug-in file"},
         {"@cut_short", "cut_short.gauge: file: loadable segment"},
+        {"@small_import", "small_import.gauge: import table: is 8 bytes by the symbol table"},
     };
     for (const Case& c : cases) {
         panel_test::TestHost fresh;
