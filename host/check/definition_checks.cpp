@@ -162,8 +162,18 @@ std::string checkPictures(Subject& s, Findings& findings) {
                     break;
                 case MovingImage:
                     if (first && found[1] && (found[1]->width > first->width || found[1]->height > first->height)) {
-                        findings.fail(gauge.name, label + ": the " + sizeText(*found[1]) + " window is larger than the " +
-                                                      sizeText(*first) + " strip, which cannot fill it");
+                        // On an axis the strip does not travel (minimum equal to
+                        // maximum), a wider window only shows an empty margin.
+                        const auto& moving = as<MovingImageElement>(element);
+                        const bool xShort = found[1]->width > first->width && moving.xMin != moving.xMax;
+                        const bool yShort = found[1]->height > first->height && moving.yMin != moving.yMax;
+                        const std::string what = label + ": the " + sizeText(*found[1]) + " window is larger than the " +
+                                                 sizeText(*first) + " strip";
+                        if (xShort || yShort) {
+                            findings.fail(gauge.name, what + ", which cannot fill it");
+                        } else {
+                            findings.note(gauge.name, what + " across an axis it does not travel: an empty margin");
+                        }
                     }
                     break;
                 case Sprite: {
