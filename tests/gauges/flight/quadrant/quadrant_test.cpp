@@ -294,6 +294,17 @@ TEST(QuadrantCheck, ThePluginPassesTheValidator) {
     std::string out;
     EXPECT_EQ(run(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
+    // The engine-2 mixture's drag area lies mostly past the right edge, which
+    // the host routes to; the indicator's window is a pixel wider than its
+    // strip, across the axis it does not travel. Both are notes.
+    EXPECT_NE(out.find("area 8 (child, box (487, -20, 45 x 300)) reaches past the 500 x 166 background (15% of it "
+                       "lies on it); a drag area"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("NOTE pictures"), std::string::npos) << out;
+    EXPECT_NE(out.find("the 9 x 122 window is larger than the 8 x 242 strip across an axis it does not travel"),
+              std::string::npos)
+        << out;
 }
 
 }  // namespace
