@@ -51,7 +51,8 @@ const Check kChecks[] = {
                     "on the right root in the right order, click areas registered and unregistered"},
      Stage::Running, checkLifeCycle},
     {{"click-areas", "click areas lie inside their gauge and parent (entirely outside, or reaching past the edge with "
-                     "most of them on it: a note), are not empty, and send a key event or call a callback"},
+                     "most of them on it: a note; so is a drag area of the gauge itself reaching past the background), "
+                     "are not empty, and send a key event or call a callback"},
      Stage::Running, checkClickAreas},
     {{"text-buffers", "string callbacks keep within their maximum characters and the host's buffer"},
      Stage::Running, checkTextBuffers},

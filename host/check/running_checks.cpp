@@ -174,7 +174,18 @@ std::string checkClickAreas(Subject& s, Findings& findings) {
                                        ? ""
                                        : " at " + describeBox(row.absolute);
             const int on = percentOn(row.absolute, container);
-            switch (lieOf(row.absolute, container)) {
+            // A drag area of the gauge itself may reach past the background: the
+            // host routes a press there to it where no other gauge lies under
+            // the pointer, and its drags follow the pointer anywhere (a lever
+            // dragged from beyond the picture).
+            const bool dragsPast = !inParent && area.kind == AreaChild && (area.mouseFlags & MouseLeftDrag) != 0 &&
+                                   lieOf(row.absolute, container) != Lie::Inside;
+            if (dragsPast) {
+                findings.note(name, label + at + " reaches past " + containerText + " (" + std::to_string(on) +
+                                        "% of it lies on it); a drag area, it takes presses there where no other "
+                                        "gauge lies under the pointer");
+            }
+            switch (dragsPast ? Lie::Inside : lieOf(row.absolute, container)) {
                 case Lie::Inside: break;
                 case Lie::Outside:
                     findings.note(name, label + at + " lies entirely outside " + containerText + "; no click reaches it");

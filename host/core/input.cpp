@@ -16,8 +16,14 @@ struct Box {
     bool holds(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-// Walks the area list, calling visit(area, absolute box, inside-all-parents)
-// for each parent and child. Stops when visit returns true.
+// Walks the area list, calling visit(area, absolute box, inside) for each
+// parent and child. Stops when visit returns true.
+//
+// A parent holds its children: they are reached only inside it, and a parent
+// only on the background. A drag area at the top level or in a whole-gauge
+// parent (all zeros) is the one exception: its own box decides, also past the
+// background's edges, as levers whose areas reach above and below the picture
+// need. Other areas past the background stay out of reach.
 template <class Visit>
 void walkAreas(const GaugeInstance& gauge, int px, int py, Visit visit) {
     const MouseArea* areas = gauge.areas;
@@ -25,9 +31,11 @@ void walkAreas(const GaugeInstance& gauge, int px, int py, Visit visit) {
     struct Open {
         Box box;
         bool inside;
+        bool wholeGauge;   // a drag area in it may reach past the background
     };
     std::vector<Open> open;
     const Box whole{0, 0, gauge.width, gauge.height};
+    const bool onGauge = whole.holds(px, py);
     for (int i = 0; i < 1024; ++i) {
         const MouseArea& area = areas[i];
         if (area.kind == AreaEnd) return;
@@ -36,11 +44,14 @@ void walkAreas(const GaugeInstance& gauge, int px, int py, Visit visit) {
             continue;
         }
         const Box origin = open.empty() ? whole : open.back().box;
-        const bool parentInside = open.empty() ? whole.holds(px, py) : open.back().inside;
-        Box box{origin.x + area.x, origin.y + area.y, area.width, area.height};
-        if (area.kind == AreaParent && area.x == 0 && area.y == 0 && area.width == 0 && area.height == 0) box = whole;
-        const bool inside = parentInside && box.holds(px, py);
-        if (area.kind == AreaParent) open.push_back({box, inside});
+        const bool parentInside = open.empty() ? onGauge : open.back().inside;
+        const bool reachesPast = (open.empty() || open.back().wholeGauge) && area.kind == AreaChild &&
+                                 (area.mouseFlags & MouseLeftDrag) != 0;
+        const bool wholeGauge =
+            area.kind == AreaParent && area.x == 0 && area.y == 0 && area.width == 0 && area.height == 0;
+        const Box box = wholeGauge ? whole : Box{origin.x + area.x, origin.y + area.y, area.width, area.height};
+        const bool inside = (reachesPast || parentInside) && box.holds(px, py);
+        if (area.kind == AreaParent) open.push_back({box, inside, wholeGauge && (open.empty() || open.back().wholeGauge)});
         if (visit(area, box, inside)) return;
     }
 }

@@ -6,14 +6,21 @@
 // parent (a top-level parent to the gauge); a parent whose box is all zeros
 // stands for the whole gauge. Children are relative to their parent's
 // top-left corner and are only reached while the point lies inside the
-// parent. The first child whose box holds the point and whose mask holds the
-// event's flag takes the event: a key event is sent with value 0, a mouse
-// callback is called with the point (background pixels) and the event flags.
+// parent, a parent only on the background. A MouseLeftDrag area at the top
+// level or in a whole-gauge parent is the exception: its own box decides, so
+// a lever's box that reaches past the background (negative y, x past the
+// right edge) takes presses there too.
+// The first child whose box holds the point and whose mask holds the event's
+// flag takes the event, so of two overlapping areas the earlier in the list
+// wins: a key event is sent with value 0, a mouse callback is called with the
+// point (background pixels) and the event flags.
 //
 // Holding the left button on an area with MouseDownRepeat repeats the event
 // kRepeatRate times a second, the first repeat kRepeatDelay seconds after the
 // press (simulated time). Moving with the button held on an area with
-// MouseLeftDrag sends it a MouseLeftDrag event for each move.
+// MouseLeftDrag sends it a MouseLeftDrag event for each move, wherever the
+// point lies; a press on such an area calls it only if its mask also holds
+// the press's own flag.
 #pragma once
 
 #include <cstdint>

@@ -273,21 +273,29 @@ void Panel::facePoint(const PanelPlacement& p, double x, double y, int& fx, int&
 bool Panel::press(double x, double y, MouseButton button, double time) {
     held_ = -1;
     host_.input().release(time);
-    for (size_t i = placements_.size(); i-- > 0;) {
-        const PanelPlacement& p = placements_[i];
-        if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || !p.device.holds(x, y)) continue;
-        int fx = 0, fy = 0;
-        facePoint(p, x, y, fx, fy);
-        if (host_.input().press(*p.gauge, fx, fy, button, time)) {
-            if (host_.input().held()) held_ = int(i);
-            return true;
+    // First the gauges under the point, topmost first; then, where none of
+    // them takes it, the gauges whose areas reach out past their own
+    // rectangle to the point.
+    for (const bool under : {true, false}) {
+        for (size_t i = placements_.size(); i-- > 0;) {
+            const PanelPlacement& p = placements_[i];
+            if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || p.device.holds(x, y) != under) continue;
+            int fx = 0, fy = 0;
+            facePoint(p, x, y, fx, fy);
+            if (host_.input().press(*p.gauge, fx, fy, button, time)) {
+                if (host_.input().held()) held_ = int(i);
+                return true;
+            }
         }
     }
     return false;
 }
 
 void Panel::move(double x, double y, double time) {
-    if (held_ < 0 || !host_.input().held()) {
+    // A pointer off the canvas (it has left the window) moves nothing: what
+    // the held area took last stands until the pointer comes back.
+    const bool onCanvas = x >= 0 && y >= 0 && x < canvasWidth_ && y < canvasHeight_;
+    if (held_ < 0 || !host_.input().held() || !onCanvas) {
         host_.input().tick(time);
         return;
     }

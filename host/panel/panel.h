@@ -104,8 +104,11 @@ public:
 
     // Mouse events at canvas points. A press goes to the topmost shown
     // placement under the point whose click areas take it, mapped to that
-    // gauge's background pixels; moves while the button is held go to the
-    // same gauge, mapped the same way.
+    // gauge's background pixels; where none takes it, to the topmost one
+    // whose areas reach out past its rectangle to the point. Moves while the
+    // button is held go to the same gauge, mapped the same way, also beyond
+    // its rectangle; a move off the canvas is dropped, so a drag that leaves
+    // the window keeps the value it last gave.
     bool press(double x, double y, MouseButton button, double time);
     void move(double x, double y, double time);
     void release(double time);

@@ -38,16 +38,21 @@ uint32_t helpIdOf(const GaugeInstance& gauge, const MouseArea* area) {
 
 std::optional<Pointed> pointedAt(Panel& panel, double x, double y) {
     const std::vector<PanelPlacement>& placements = panel.placements();
-    for (size_t i = placements.size(); i-- > 0;) {
-        const PanelPlacement& p = placements[i];
-        if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || !p.device.holds(x, y)) continue;
-        Pointed pointed{.placement = int(i), .gauge = p.gauge->name()};
-        facePoint(p, x, y, pointed.faceX, pointed.faceY);
-        const auto hit = panel.host().input().pointedArea(*p.gauge, pointed.faceX, pointed.faceY);
-        if (!hit) continue;
-        pointed.cursor = hit->area->cursor;
-        pointed.helpId = helpIdOf(*p.gauge, hit->area);
-        return pointed;
+    // As a press looks: the gauges under the point first, then those whose
+    // areas reach out past their rectangle to it (only a child area counts
+    // there: a parent stands for no more than its gauge).
+    for (const bool under : {true, false}) {
+        for (size_t i = placements.size(); i-- > 0;) {
+            const PanelPlacement& p = placements[i];
+            if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || p.device.holds(x, y) != under) continue;
+            Pointed pointed{.placement = int(i), .gauge = p.gauge->name()};
+            facePoint(p, x, y, pointed.faceX, pointed.faceY);
+            const auto hit = panel.host().input().pointedArea(*p.gauge, pointed.faceX, pointed.faceY);
+            if (!hit || (!under && hit->area->kind != AreaChild)) continue;
+            pointed.cursor = hit->area->cursor;
+            pointed.helpId = helpIdOf(*p.gauge, hit->area);
+            return pointed;
+        }
     }
     return std::nullopt;
 }

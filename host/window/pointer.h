@@ -2,8 +2,9 @@
 // the cursor that area asks for and the help id that applies there.
 //
 // The gauge is found the way a press finds it: the topmost shown placement
-// under the point whose click areas hold it, the point mapped to that gauge's
-// background pixels. The cursor is the innermost area's; the help id is the
+// under the point whose click areas hold it, else the topmost one whose child
+// areas reach out past its rectangle to the point, the point mapped to that
+// gauge's background pixels. The cursor is the innermost area's; the help id is the
 // innermost area's own, or else that of its nearest parent that has one.
 #pragma once
 
