@@ -25,7 +25,9 @@ TEST_F(GearLights, RecordsTreeAndAreas) {
     EXPECT_EQ(header.headerVersion, 610u);
     EXPECT_EQ(header.defaultWidth, 40u);
     EXPECT_EQ(std::string(header.name), kName);
-    EXPECT_EQ(gauge->width, 170);
+    // The side lamp's housing stands beside the 170 x 240 face and widens
+    // the gauge to reach it.
+    EXPECT_EQ(gauge->width, 492);
     EXPECT_EQ(gauge->height, 240);
     EXPECT_EQ(trace.operations(), "queryElements installElements installMouseAreas registerMouseAreas initializeElements");
 

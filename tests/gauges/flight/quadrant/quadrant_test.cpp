@@ -302,7 +302,7 @@ TEST(QuadrantCheck, ThePluginPassesTheValidator) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("NOTE pictures"), std::string::npos) << out;
-    EXPECT_NE(out.find("the 9 x 122 window is larger than the 8 x 242 strip across an axis it does not travel"),
+    EXPECT_NE(out.find("the 9 x 122 window is larger than the 8 x 242 strip across its travel"),
               std::string::npos)
         << out;
 }
