@@ -41,9 +41,9 @@ constexpr double kGovernorLowest = 1200;      // rpm
 constexpr double kGovernorHighest = 2700;     // rpm
 constexpr double kGovernorRate = 400;         // rpm a second, down to a lowered setting
 // How fast the engine and propeller gain speed: rpm a second per
-// horsepower of surplus per rpm (the inertia of the crankshaft, blower and a
-// 11.5 ft propeller): idle to take-off in about eight seconds, a stopped
-// engine spinning down from cruise in about four.
+// horsepower of surplus per rpm (the inertia of the crankshaft, blower and an
+// 11.5 ft propeller): idle to take-off in about nine seconds, a stopped
+// engine spinning down from cruise in about six.
 constexpr double kSpeedGain = 2000;
 constexpr double kLowestTorqueSpeed = 50;     // rpm; below it surplus power acts as at this speed
 // Below this speed the engine does not fire; a starter cranks it to about
