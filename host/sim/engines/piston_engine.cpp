@@ -18,7 +18,7 @@ struct ThrottlePoint {
     double area;    // fraction of the full-open area
 };
 constexpr ThrottlePoint kThrottleArea[] = {
-    {0.00, 0.0207},   // the idle stop: 575 rpm standing still, about 13.5 inHg
+    {0.00, 0.0110},   // the idle stop: 575 rpm standing still, about 7.7 inHg
     {0.25, 0.06},
     {0.50, 0.15},
     {0.75, 0.40},
@@ -96,7 +96,8 @@ void stepEngine(PistonEngine& engine, const EngineControls& controls, double amb
         effective = engine.manifold * mixture.power * air * sparks;
         engine.fuelFlow = kAirflowPerRpmInch * speed * engine.manifold * air * mixture.fuelAir;
     }
-    const double power = kPowerPerRpmInch * speed * (effective - kFrictionManifold);
+    const double friction = engine.firing ? kFrictionManifold : kDeadFrictionManifold;
+    const double power = kPowerPerRpmInch * speed * (effective - friction);
     const double load = kFinePitchLoad * speed * speed * speed / (1 + std::max(airspeed, 0.0) / kUnloadingAirspeed);
     const double surplus = power - load + (cranking ? kStarterPower : 0.0);
 

@@ -17,7 +17,12 @@ constexpr double kTakeOffSpeed = 2700;        // rpm
 constexpr double kTakeOffManifold = 48;       // inches of mercury
 // Manifold pressure the engine's own friction and pumping cost: brake power
 // is proportional to engine speed times the manifold pressure above this.
-constexpr double kFrictionManifold = 12;      // inHg
+// With it, 32 inHg at 2,350 rpm gives about 650 bhp (a normal cruise of some
+// 55 per cent) and the engine idles at 575 rpm.
+constexpr double kFrictionManifold = 6;       // inHg
+// An engine that does not fire gets nothing back for compressing its charge:
+// it costs this much, and so stops within a few seconds.
+constexpr double kDeadFrictionManifold = 18;  // inHg
 // Brake horsepower per rpm and inHg above the friction figure, so that the
 // take-off rating comes out.
 constexpr double kPowerPerRpmInch = kTakeOffPower / (kTakeOffSpeed * (kTakeOffManifold - kFrictionManifold));
@@ -43,13 +48,13 @@ constexpr double kGovernorRate = 400;         // rpm a second, down to a lowered
 // How fast the engine and propeller gain speed: rpm a second per
 // horsepower of surplus per rpm (the inertia of the crankshaft, blower and an
 // 11.5 ft propeller): idle to take-off in about nine seconds, a stopped
-// engine spinning down from cruise in about six.
+// engine spinning down from cruise in about five.
 constexpr double kSpeedGain = 2000;
 constexpr double kLowestTorqueSpeed = 50;     // rpm; below it surplus power acts as at this speed
 // Below this speed the engine does not fire; a starter cranks it to about
 // 150 rpm for kStarterSeconds.
 constexpr double kFiringSpeed = 100;          // rpm
-constexpr double kStarterPower = 20;          // hp
+constexpr double kStarterPower = 30;          // hp
 constexpr double kStarterSeconds = 6;
 // Speed changes smaller than this in a step count as settled: the engine
 // stays exactly where it is, so a reading written from outside stands until

@@ -11,10 +11,10 @@ using namespace engine_test;
 TEST_F(Engines, StartIdlingSettledSoReadingsSetFromOutsideStand) {
     for (int e = 0; e < 2; ++e) {
         EXPECT_NEAR(rpm(e), 575, 25) << e;
-        EXPECT_NEAR(inHg(e), 13.5, 1.5) << e;
+        EXPECT_NEAR(inHg(e), 7.7, 1) << e;
         EXPECT_EQ(vars().number(kGate[e]), vars().number(kSpeed[e])) << e;
-        EXPECT_GT(fuelFlow(e), 30) << e;
-        EXPECT_LT(fuelFlow(e), 60) << e;
+        EXPECT_GT(fuelFlow(e), 15) << e;   // about 4.5 US gal an hour
+        EXPECT_LT(fuelFlow(e), 40) << e;
     }
     // The table starts with the engines' own readings and a settled engine
     // writes nothing, so a gauge test's hand-set reading survives the frames.
