@@ -1,6 +1,7 @@
 #include "host/sim/engines/twin_engines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/ids.h"
 #include "host/sim/simulation.h"
@@ -28,6 +29,7 @@ constexpr EngineVariables kEngineVariables[2] = {
 constexpr double kSpeedReadingPerRpm = 16384.0 / 2400.0;
 constexpr double kManifoldReadingPerInch = 512;
 constexpr double kSecondsPerHour = 3600;
+constexpr double kLongestStep = 0.1;   // seconds
 
 // The tank an engine's valve opens, or 0 with the valve shut.
 int32_t feedingTank(const VariableTable& v, const EngineVariables& ids) {
@@ -59,12 +61,16 @@ void stepEngines(Simulation& sim, double seconds) {
         controls.mixture = v.number(ids.mixture);
         controls.carburettorHeat = v.number(ids.carburettorHeat) != 0;
         controls.magnetos = int(v.whole(ids.magnetos));
-        controls.fuel = tank != 0 && v.number(tank) > 0;
-        stepEngine(engine, controls, ambient, airspeed, seconds);
-
-        if (engine.fuelFlow > 0) {
-            const double burnt = engine.fuelFlow * seconds / kSecondsPerHour * fuel::kUnitsPerPound;
-            v.set(tank, std::max(0.0, v.number(tank) - burnt));
+        // A long frame (a slow window, a low frame rate) is taken in short
+        // steps, so the engine's speed does not overshoot.
+        const int steps = int(std::ceil(seconds / kLongestStep));
+        for (int step = 0; step < steps; ++step) {
+            controls.fuel = tank != 0 && v.number(tank) > 0;
+            stepEngine(engine, controls, ambient, airspeed, seconds / steps);
+            if (engine.fuelFlow > 0) {
+                const double burnt = engine.fuelFlow * seconds / steps / kSecondsPerHour * fuel::kUnitsPerPound;
+                v.set(tank, std::max(0.0, v.number(tank) - burnt));
+            }
         }
         const EngineReadings now = readingsOf(engine);
         EngineReadings& last = twin.published[i];

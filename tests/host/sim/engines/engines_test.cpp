@@ -169,3 +169,47 @@ TEST_F(Engines, CarburettorHeatWorksBothEnginesAndCostsPower) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same flight at any frame rate: a slow window's long frames give what
+// short ones do.
+TEST(EngineFrames, LongFramesGiveWhatShortOnesDo) {
+    struct Result {
+        double takeOff, cutOff, burnt, restarted;
+    };
+    auto fly = [](double frame) {
+        host::CapturedLog log;
+        host::Simulation sim(log);
+        host::VariableTable& v = sim.variables();
+        auto run = [&](double seconds) {
+            for (int i = 0; i < int(seconds / frame + 0.5); ++i) sim.advance(frame);
+        };
+        Result r;
+        v.set(var::engine1Throttle, 16384);
+        run(15);
+        r.takeOff = v.number(var::engine1Speed);
+        v.set(var::engine1Mixture, -4096);
+        run(10);
+        r.cutOff = v.number(var::engine1Speed);
+        r.burnt = 8388608 - v.number(var::fuelLeftMain);
+        v.set(var::engine1Mixture, 16384);
+        v.set(var::engine1Throttle, 0);
+        sim.sendKeyEvent(key::engine1Start, 0);
+        run(10);
+        r.restarted = v.number(var::engine1Speed);
+        return r;
+    };
+    const Result reference = fly(1.0 / 18);
+    EXPECT_EQ(reference.takeOff, 18432);   // 2,700 rpm
+    EXPECT_EQ(reference.cutOff, 0);
+    for (double frame : {1.0 / 60, 0.5, 1.0}) {
+        const Result r = fly(frame);
+        EXPECT_EQ(r.takeOff, reference.takeOff) << frame;
+        EXPECT_EQ(r.cutOff, 0) << frame;
+        EXPECT_NEAR(r.burnt, reference.burnt, reference.burnt * 0.01) << frame;
+        EXPECT_NEAR(r.restarted, reference.restarted, reference.restarted * 0.05) << frame;
+    }
+}
+
+}  // namespace
