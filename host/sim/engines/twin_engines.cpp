@@ -30,6 +30,7 @@ constexpr double kSpeedReadingPerRpm = 16384.0 / 2400.0;
 constexpr double kManifoldReadingPerInch = 512;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kLongestStep = 0.1;   // seconds
+constexpr double kMostSteps = 100000;  // in one advance: hours of simulated time
 
 // The tank an engine's valve opens, or 0 with the valve shut.
 int32_t feedingTank(const VariableTable& v, const EngineVariables& ids) {
@@ -63,7 +64,7 @@ void stepEngines(Simulation& sim, double seconds) {
         controls.magnetos = int(v.whole(ids.magnetos));
         // A long frame (a slow window, a low frame rate) is taken in short
         // steps, so the engine's speed does not overshoot.
-        const int steps = int(std::ceil(seconds / kLongestStep));
+        const int steps = int(std::clamp(std::ceil(seconds / kLongestStep), 1.0, kMostSteps));
         for (int step = 0; step < steps; ++step) {
             controls.fuel = tank != 0 && v.number(tank) > 0;
             stepEngine(engine, controls, ambient, airspeed, seconds / steps);
