@@ -50,3 +50,40 @@ constexpr uint32_t flapsHalf = 0x1003F;
 constexpr uint32_t flapsThreeQuarters = 0x10041;
 constexpr uint32_t flapsDown = 0x10043;
 }  // namespace key
+
+// The engine model's own inputs and readings, beyond what the engine, fuel
+// and quadrant gauges read. Engine 2's variables are engine 1's plus 35 here too.
+namespace var {
+// Ignition: the magneto switch of each engine, 0 off, 1 right, 2 left, 3 both
+// (the upper panel's magneto switches send these positions).
+constexpr int32_t engine1Magnetos = 132;
+constexpr int32_t engine2Magnetos = 167;
+// Which tank of its own side feeds each engine: 0 valve shut, 1 main, 2 auxiliary.
+constexpr int32_t engine1FuelValve = 901;
+constexpr int32_t engine2FuelValve = 936;
+// Fuel flow into each engine, pounds per hour.
+constexpr int32_t engine1FuelFlow = 902;
+constexpr int32_t engine2FuelFlow = 937;
+// Carburettor air of each engine: 0 cold (filtered ram air), 1 hot.
+constexpr int32_t engine1CarburettorHeat = 903;
+constexpr int32_t engine2CarburettorHeat = 938;
+}  // namespace var
+
+namespace key {
+// Magneto switch positions 0 to 3 of each engine: the event of position p is
+// the family's first plus p. The next event of each family engages that
+// engine's starter.
+constexpr uint32_t engine1MagnetosOff = 0x10187;
+constexpr uint32_t engine1MagnetosRight = 0x10188;
+constexpr uint32_t engine1MagnetosLeft = 0x10189;
+constexpr uint32_t engine1MagnetosBoth = 0x1018A;
+constexpr uint32_t engine1Start = 0x1018B;
+constexpr uint32_t engine2MagnetosOff = 0x1018D;
+constexpr uint32_t engine2MagnetosRight = 0x1018E;
+constexpr uint32_t engine2MagnetosLeft = 0x1018F;
+constexpr uint32_t engine2MagnetosBoth = 0x10190;
+constexpr uint32_t engine2Start = 0x10191;
+// Fuel valves, sent with the tank: 0 shut, 1 main, 2 auxiliary.
+constexpr uint32_t engine1FuelValveSet = 0x11901;
+constexpr uint32_t engine2FuelValveSet = 0x11902;
+}  // namespace key

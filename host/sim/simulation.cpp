@@ -29,7 +29,7 @@ namespace {
 const std::vector<SystemStep>& systems() {
     static const std::vector<SystemStep> all = [] {
         std::vector<SystemStep> joined;
-        for (auto part : {jetSystems}) {
+        for (auto part : {jetSystems, airframeSystems, engineSystems}) {
             for (SystemStep step : part()) joined.push_back(step);
         }
         return joined;

@@ -13,6 +13,8 @@
 
 #include "host/base/log.h"
 #include "host/core/simulation_port.h"
+#include "host/sim/airframe/airframe.h"
+#include "host/sim/engines/twin_engines.h"
 #include "host/sim/variables.h"
 
 namespace host {
@@ -24,6 +26,8 @@ class Simulation;
 // the clock, with the seconds that passed.
 using SystemStep = void (*)(Simulation& sim, double seconds);
 std::vector<SystemStep> jetSystems();   // key_events_jet.cpp
+std::vector<SystemStep> airframeSystems();   // airframe/airframe.cpp
+std::vector<SystemStep> engineSystems();     // engines/twin_engines.cpp
 
 class Simulation : public SimulationPort {
 public:
@@ -69,6 +73,10 @@ public:
     // under a key of its own: the key event that works it. 0 until set.
     double& systemState(uint32_t key) { return systemState_[key]; }
 
+    // The airliner's engines, gear and flaps (engines/, airframe/).
+    TwinEngines& engines() { return engines_; }
+    Airframe& airframe() { return airframe_; }
+
 private:
     void publishClock();
 
@@ -80,6 +88,8 @@ private:
     double timeOfDayAtStart_ = 12.0 * 3600.0;
     uint32_t selection_ = 0;
     std::map<uint32_t, double> systemState_;
+    TwinEngines engines_;
+    Airframe airframe_;
 };
 
 }  // namespace host

@@ -80,8 +80,9 @@ uint32_t VariableTable::whole(int32_t id) const {
 
 bool VariableTable::set(int32_t id, double value) {
     const Slot* s = slot(id);
-    if (!s) return false;
+    if (!s || std::isnan(value)) return false;
     Slot& writable = slots_[size_t(id)];
+    value = std::clamp(value, s->info->lowest, s->info->highest);
     if (s->info->type == VarType::Whole) {
         if (!std::isfinite(value) || value < 0) value = 0;
         value = std::min(std::round(value), 4294967295.0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct VariableInfo {
     const char* unit;
     VarType type;       // Number or Whole
     double initial;
+    // The range of a control (a lever, the trim, a switch, a tank): a value
+    // written outside it is taken as the nearer end. Readings have none.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
 };
 
 // The table of every known variable, ordered by id.
@@ -35,8 +40,11 @@ public:
     double number(int32_t id) const;
     uint32_t whole(int32_t id) const;
 
-    // Writes a variable; a whole-number variable takes the value rounded.
-    // Returns false for an id the table does not know.
+    // Writes a variable; a value outside the variable's range is clamped to
+    // it (never wrapped), and a whole-number variable takes the value rounded.
+    // A NaN is no reading: it is refused and the variable keeps its last value,
+    // so a live feed's dropped sample changes nothing. Returns false when
+    // nothing was written: an id the table does not know, or a NaN.
     bool set(int32_t id, double value);
 
     void reset();
