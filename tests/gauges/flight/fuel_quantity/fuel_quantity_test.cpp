@@ -31,6 +31,10 @@ protected:
     void SetUp() override {
         soundScriptBegin();
         open(kName);
+        // The engines idle from the start and burn from the main tanks: shut
+        // their fuel valves so the levels stand where the test sets them.
+        vars().set(var::engine1FuelValve, 0);
+        vars().set(var::engine2FuelValve, 0);
         for (size_t i = 0; i < 4; ++i) vars().set(kTanks[i], kLevels[i]);
         settle();
     }

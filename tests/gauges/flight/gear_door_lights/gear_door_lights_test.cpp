@@ -90,7 +90,9 @@ TEST_F(GearLights, GearLampsAreGreenOnlyDownAndDarkOnlyUpWithTheSecondReadingAtZ
     } cases[] = {
         {16383, 0, Green}, {16383, 1, Green}, {16383, -5, Green}, {0, 0, None},
         {0, 1, Red},       {16382.9, 0, Red}, {0.1, 0, Red},      {8191, 0, Red},
-        {0, 0.001, Red},   {16384, 0, Red},
+        {0, 0.001, Red},
+        // The variable table takes a reading past the gear's stops as the stop.
+        {16384, 0, Green},
     };
     for (const Case& c : cases) {
         vars().set(var::gearSecond, c.second);

@@ -110,10 +110,10 @@ TEST_F(Rmi, HeadingDigitsAreTheWholeDegreesInThreeDigits) {
         // The callback gives back the heading it was called with.
         EXPECT_DOUBLE_EQ(state(Digits).value[0], c.heading) << c.heading;
     }
-    // A value that is no number leaves the window blank rather than
-    // converting it.
+    // The host refuses a NaN reading and keeps the last one; a value too
+    // large to convert leaves the window blank rather than converting it.
     show(var::heading, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(item(Digits).text, "");
+    EXPECT_EQ(item(Digits).text, "100");
     show(var::heading, 1e300);
     EXPECT_EQ(item(Digits).text, "");
 }
