@@ -13,6 +13,7 @@
 
 #include "host/base/log.h"
 #include "host/core/simulation_port.h"
+#include "host/sim/radio/radio_world.h"
 #include "host/sim/variables.h"
 
 namespace host {
@@ -65,6 +66,10 @@ public:
 
     Log& log() { return log_; }
 
+    // The stations and receivers: advance() steps them after the systems.
+    radio::RadioWorld& radio() { return radio_; }
+    const radio::RadioWorld& radio() const { return radio_; }
+
     // What a system keeps between steps (the gear's direction of travel),
     // under a key of its own: the key event that works it. 0 until set.
     double& systemState(uint32_t key) { return systemState_[key]; }
@@ -80,6 +85,7 @@ private:
     double timeOfDayAtStart_ = 12.0 * 3600.0;
     uint32_t selection_ = 0;
     std::map<uint32_t, double> systemState_;
+    radio::RadioWorld radio_;
 };
 
 }  // namespace host

@@ -2,7 +2,8 @@
 // the text, reading ends with actions in time order, every time and duration
 // within the longest run; playing them on a simulation with a stand-in stage
 // ends too.
-// fuzz sources: host/scenario/*.cpp host/sim/*.cpp host/base/log.cpp host/base/numbers.cpp
+// fuzz sources: host/scenario/*.cpp host/sim/*.cpp host/sim/radio/*.cpp host/base/log.cpp host/base/numbers.cpp
+// fuzz libraries: z
 // fuzz seeds: scenarios/*.scn
 #include <cstddef>
 #include <cstdint>
