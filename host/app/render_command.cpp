@@ -14,6 +14,7 @@
 
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
+#include "host/app/navaids.h"
 #include "host/core/host.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
@@ -38,7 +39,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
-                 "                        [--sound-out FILE.wav]\n"
+                 "                        [--sound-out FILE.wav] [--navaids FILE]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -57,6 +58,8 @@ void usage(std::FILE* out) {
                  "  --sound-out FILE.wav\n"
                  "                   mixes every sound the gauges play, at its simulated time, into\n"
                  "                   FILE.wav (16-bit stereo, 44100 Hz, as long as the run)\n"
+                 "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
+                 "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
                  "\n"
                  "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
                  "so a run gives the same pictures every time. Panel files: docs/panel-files.md.\n",
@@ -71,6 +74,7 @@ int badUsage(const std::string& message) {
 struct Options {
     std::string panel;
     std::string scenario;
+    std::string navaids;
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
     std::string out = ".";
@@ -92,6 +96,9 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--navaids") {
+            if (!line.value(v)) return badUsage(arg + " needs a value");
+            o.navaids = v;
         } else if (arg == "--scenario" || arg == "--out" || arg == "--gauges" || arg == "--seconds" ||
                    arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
@@ -292,6 +299,7 @@ int renderCommand(int argc, char** argv) {
     stage.onLighting = [&](bool night) { pictures.setNight(night); };
     stage.onSnapshot = [&](const std::string& file) { writePicture((fs::path(o.out) / file).string(), clock.time()); };
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+    host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
     host::ScenarioPlayer player(scenario, simulation, stage, log);
     player.bind();
 
