@@ -11,6 +11,10 @@ namespace {
 
 constexpr double kSearchAgainNm = 1.0;
 constexpr double kSearchAgainFt = 500.0;
+// A receiver that hears nothing looks again sooner, so that a station is
+// picked up within a tenth of a mile of coming into reach.
+constexpr double kSearchAgainUnheardNm = 0.1;
+constexpr double kSearchAgainUnheardFt = 50.0;
 // Markers looked for within this much more than their cone's reach at the
 // aircraft's height, so that none comes into reach between two searches.
 constexpr double kMarkerMarginNm = 2.0;
@@ -21,9 +25,9 @@ constexpr double kNeedleParked = 90.0;
 // The DME bars: below 10 the red bar covers the window.
 constexpr double kDmeNoReply = 0.0, kDmeReply = 10.0;
 
-bool movedSince(GeoPoint at, double altitudeFt, const Aircraft& aircraft) {
-    return distanceNm(at, aircraft.position) >= kSearchAgainNm ||
-           std::fabs(altitudeFt - aircraft.altitudeFt) >= kSearchAgainFt;
+bool movedSince(GeoPoint at, double altitudeFt, const Aircraft& aircraft, bool heard = true) {
+    return distanceNm(at, aircraft.position) >= (heard ? kSearchAgainNm : kSearchAgainUnheardNm) ||
+           std::fabs(altitudeFt - aircraft.altitudeFt) >= (heard ? kSearchAgainFt : kSearchAgainUnheardFt);
 }
 
 int bcdDigits(uint32_t bcd, int count) {
@@ -63,7 +67,8 @@ void RadioWorld::load(std::vector<Navaid> stations) {
 }
 
 int RadioWorld::tune(Search& s, Band band, int32_t frequency, const Aircraft& aircraft) {
-    if (s.frequency == frequency && !movedSince(s.at, s.altitudeFt, aircraft)) return s.station;
+    const bool heard = s.station >= 0 && withinReach(navaids_[s.station], aircraft);
+    if (s.frequency == frequency && !movedSince(s.at, s.altitudeFt, aircraft, heard)) return s.station;
     s.frequency = frequency;
     s.at = aircraft.position;
     s.altitudeFt = aircraft.altitudeFt;

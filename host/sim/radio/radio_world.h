@@ -10,7 +10,8 @@
 // Each receiver takes the nearest station on its frequency that it can hear
 // (in range and above the line of sight). Finding it goes through the
 // spatial index; it is done again when the frequency changes or the aircraft
-// has gone 1 nm or 500 ft since the last search, and every frame in between
+// has gone 1 nm or 500 ft since the last search (0.1 nm or 50 ft while the
+// receiver hears nothing), and every frame in between
 // the tuned station's readings are computed afresh (their flags come into
 // view as soon as the station is lost).
 #pragma once

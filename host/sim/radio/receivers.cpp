@@ -78,8 +78,9 @@ GlideslopeReading readGlideslope(const Navaid& gs, const Aircraft& aircraft) {
     GlideslopeReading r;
     if (!withinReach(gs, aircraft)) return r;
     const double ground = distanceNm(aircraft.position, where(gs));
-    const double side = wrap180(bearingDeg(where(gs), aircraft.position) - gs.course - 180.0);
-    if (std::fabs(side) > kGlideslopeSideDeg) return r;
+    const double side = radians(wrap180(bearingDeg(where(gs), aircraft.position) - gs.course - 180.0));
+    const double along = ground * kFeetPerNm * std::cos(side), across = ground * kFeetPerNm * std::fabs(std::sin(side));
+    if (along <= 0 || across > along * std::tan(radians(kGlideslopeSideDeg)) + kGlideslopeSetbackFt) return r;
     const double elevation = elevationAngle(gs, aircraft, ground);
     if (elevation < kGlideslopeLowest * gs.glideslopeAngle || elevation > kGlideslopeHighest * gs.glideslopeAngle) {
         return r;

@@ -31,9 +31,13 @@ constexpr double kVorAmbiguityDeg = 2.0;
 // Localizer coverage: 35 degrees either side of the course out to 10 nm,
 // 10 degrees either side out to the station's range (front and back course).
 constexpr double kLocalizerWideDeg = 35.0, kLocalizerWideNm = 10.0, kLocalizerNarrowDeg = 10.0;
-// Glideslope coverage: 8 degrees either side of its course, from 0.45 to
-// 1.75 times its angle above the horizontal, out to its range, in front only.
+// Glideslope coverage: 8 degrees either side of the approach centreline,
+// from 0.45 to 1.75 times its angle above the horizontal, out to its range,
+// in front only. The antenna stands beside the runway, up to 500 ft off the
+// centreline, so the sector is widened by that much across the course:
+// close in, an aircraft on the centreline is well off the antenna's own line.
 constexpr double kGlideslopeSideDeg = 8.0, kGlideslopeLowest = 0.45, kGlideslopeHighest = 1.75;
+constexpr double kGlideslopeSetbackFt = 500.0;
 // Antenna heights for the line of sight: a station's 20 ft above its
 // elevation, the aircraft's at its altitude but never below 10 ft.
 constexpr double kStationMastFt = 20.0, kAircraftLowestFt = 10.0;

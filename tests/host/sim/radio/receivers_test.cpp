@@ -188,7 +188,7 @@ TEST(Glideslope, DeviationAboveAndBelowThePath) {
         {1.3, 0, false, 0},       // below 0.45 of the angle
         {5.4, 0, false, 0},       // above 1.75 of it
         {3.0, 7.5, true, 0},
-        {3.0, 8.5, false, 0},     // off to the side
+        {3.0, 9.5, false, 0},     // off to the side: beyond 8 degrees and the antenna's 500 ft setback
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " degrees, " << c.side << " off");
@@ -197,6 +197,11 @@ TEST(Glideslope, DeviationAboveAndBelowThePath) {
         EXPECT_NEAR(r.deviation, c.deviationUnits, 1.5);
     }
     EXPECT_FALSE(readGlideslope(gs, onBearing(0, 2, 1000)).received);   // behind the antenna
+    // Close in, 2,000 ft out and 450 ft beside the antenna (13 degrees off
+    // its line) as the runway's centreline passes it: still received.
+    const double outNm = 2000 / kFtPerNm, besideNm = 450 / kFtPerNm;
+    EXPECT_TRUE(readGlideslope(gs, at(besideNm, -outNm, 10 + 2000 * std::tan(3.0 / kDeg))).received);
+    EXPECT_FALSE(readGlideslope(gs, at(4 * besideNm, -outNm, 10 + 2000 * std::tan(3.0 / kDeg))).received);
 }
 
 TEST(Dme, SlantRangeGroundSpeedAndTime) {
