@@ -11,7 +11,6 @@
 #include <zlib.h>
 
 #include "framework/ids.h"
-#include "host/base/log.h"
 #include "host/sim/radio/navaid_file.h"
 #include "host/sim/simulation.h"
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "framework/ids.h"
+#include "host/app/navaids.h"
 #include "host/base/log.h"
 #include "host/panel/panel_file.h"
 #include "host/scenario/scenario.h"
@@ -117,6 +120,47 @@ TEST(NavaidSetting, ScenarioAndPanelNameTheirFileRelativeToThemselves) {
     EXPECT_TRUE(panelLog.contains("p.cfg:3: navaids is given twice (first at line 2)"));
     EXPECT_TRUE(panelLog.contains("p.cfg:4: [Radio] holds navaids=FILE, found \"stations\""));
     EXPECT_EQ(panel.windows.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+std::string writeText(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / ("radio_settings_test_" + name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+TEST(LoadNavaids, TheFirstFileNamedWinsAndTheShippedOneIsTheDefault) {
+    const std::string one = writeText("one.dat", "I\n810 x\n2 38 -122 0 335 50 0 CC ONE NDB\n99\n");
+    const std::string two = writeText("two.dat", "I\n810 x\n2 38 -122 0 335 50 0 CC TWO NDB\n2 38 -121 0 336 50 0 CD TWO NDB\n99\n");
+    struct Case {
+        std::string commandLine, scenario, panel;
+        size_t stations;
+    } cases[] = {
+        {one, two, two, 1}, {"", one, two, 1}, {"", "", two, 2}, {"", "", "", 76},
+    };
+    for (const Case& c : cases) {
+        host::CapturedLog log;
+        host::Simulation sim{log};
+        EXPECT_TRUE(host::app::loadNavaids(sim, c.commandLine, c.scenario, c.panel, log));
+        EXPECT_EQ(sim.radio().navaids().stations().size(), c.stations);
+        EXPECT_EQ(log.errorCount(), 0u);
+    }
+}
+
+TEST(LoadNavaids, AFileThatIsNotNavaidDataLeavesTheWorldWithoutStations) {
+    const std::string panel = writeText("panel.cfg", "[Window00]\nsize_mm=10,10\n");
+    host::CapturedLog log;
+    host::Simulation sim{log};
+    sim.radio().load({host::radio::Navaid{}});   // stations from before are dropped
+    EXPECT_FALSE(host::app::loadNavaids(sim, panel, "", "", log));
+    EXPECT_TRUE(sim.radio().navaids().empty());
+    EXPECT_TRUE(log.contains(panel + ":1: not a navaid file"));
+    EXPECT_TRUE(log.contains("the radio world has no stations; every navigation flag stays in view"));
+    sim.advance(1);
+    EXPECT_EQ(sim.variables().whole(var::nav1ToFrom), 0u);
 }
 
 }  // namespace
