@@ -48,8 +48,10 @@ std::vector<VariableInfo> navigationVariables() {
          T::Number, 0.0},
         {var::markerReceived, "marker", "0 none, 1 outer, 2 middle, 3 inner: the marker whose cone the aircraft is in",
          T::Number, 0.0},
-        {var::latitude, "latitude", "degrees, north positive: where the aircraft is", T::Number, 0.0},
-        {var::longitude, "longitude", "degrees, east positive: where the aircraft is", T::Number, 0.0},
+        // Where the aircraft is; it starts at Oakland airport (KOAK), among the
+        // stations panelhost ships.
+        {var::latitude, "latitude", "degrees, north positive: where the aircraft is", T::Number, 37.7213},
+        {var::longitude, "longitude", "degrees, east positive: where the aircraft is", T::Number, -122.2208},
         {var::trueHeading, "true_heading", "degrees true, 0 to 360: where the nose points", T::Number, 0.0},
         {var::groundTrack, "ground_track", "degrees true, 0 to 360: where the aircraft goes over the ground",
          T::Number, 0.0},
