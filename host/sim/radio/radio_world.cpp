@@ -40,6 +40,13 @@ int bcdDigits(uint32_t bcd, int count) {
     return value;
 }
 
+// Whether the aircraft is on the approach side of a localizer or glideslope
+// (always, for other stations).
+bool inFrontOf(const Navaid& n, const Aircraft& aircraft) {
+    if (!isLocalizer(n.kind) && n.kind != NavaidKind::Glideslope) return true;
+    return std::fabs(wrap180(bearingDeg({n.latitude, n.longitude}, aircraft.position) - n.course - 180.0)) <= 90.0;
+}
+
 }  // namespace
 
 int32_t navFrequencyFromBcd(uint32_t bcd) {
@@ -72,9 +79,19 @@ int RadioWorld::tune(Search& s, Band band, int32_t frequency, const Aircraft& ai
     s.frequency = frequency;
     s.at = aircraft.position;
     s.altitudeFt = aircraft.altitudeFt;
-    s.station = frequency <= 0 ? -1
-                               : navaids_.nearest(band, frequency, aircraft.position, navaids_.reach(band, frequency),
-                                                  [&](const Navaid& n, double) { return withinReach(n, aircraft); });
+    s.station = -1;
+    if (frequency <= 0) return s.station;
+    // Both ends of a runway may have their ILS on one frequency (only the
+    // one in use sends): a localizer or glideslope the aircraft is in front
+    // of comes before a nearer one it is behind.
+    const double radius = navaids_.reach(band, frequency);
+    s.station = navaids_.nearest(band, frequency, aircraft.position, radius, [&](const Navaid& n, double) {
+        return withinReach(n, aircraft) && inFrontOf(n, aircraft);
+    });
+    if (s.station < 0) {
+        s.station = navaids_.nearest(band, frequency, aircraft.position, radius,
+                                     [&](const Navaid& n, double) { return withinReach(n, aircraft); });
+    }
     return s.station;
 }
 

@@ -199,6 +199,43 @@ TEST_F(World, TheMarkerToggleNarrowsAndWidensTheCones) {
     EXPECT_EQ(number(var::markerReceived), 0);
 }
 
+TEST(Tuning, OfTwoIlsOnOneFrequencyTheOneAheadIsTaken) {
+    // A runway 2 nm long from south to north, an ILS at each end on 110.90:
+    // the localizer of runway 36 stands at the north end, that of 18 at the
+    // south end, each with its glideslope near the threshold it serves.
+    constexpr const char* kRunway =
+        "I\n810 Version - two ends\n"
+        "4  37.53333333 -122.00000000 0 11090 18 0.000 INTH K 36 ILS\n"
+        "6  37.50500000 -122.00000000 0 11090 10 300000.000 INTH K 36 GS\n"
+        "4  37.50000000 -122.00000000 0 11090 18 180.000 ISTH K 18 ILS\n"
+        "6  37.52833333 -122.00000000 0 11090 10 300180.000 ISTH K 18 GS\n";
+    host::CapturedLog log;
+    host::Simulation sim{log};
+    std::vector<Navaid> stations;
+    host::radio::parseNavaids(kRunway, "runway.dat", log, stations);
+    sim.radio().load(std::move(stations));
+    auto& v = sim.variables();
+    v.set(var::nav1Frequency, 0x1090);
+    struct Case {
+        double latitude;
+        const char* localizer;
+    } cases[] = {{37.42, "INTH"}, {37.61, "ISTH"}};   // 5 nm south (runway 36) and north (18)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.localizer);
+        v.set(var::latitude, c.latitude);
+        v.set(var::longitude, -122.0);
+        v.set(var::altitude, 1600);
+        sim.advance(0.05);
+        const auto& nav = sim.radio().nav(1);
+        ASSERT_GE(nav.station, 0);
+        EXPECT_EQ(sim.radio().navaids()[nav.station].ident, c.localizer);
+        ASSERT_GE(nav.glideslopeStation, 0);
+        EXPECT_EQ(sim.radio().navaids()[nav.glideslopeStation].ident, c.localizer);
+        EXPECT_EQ(v.whole(var::nav1ToFrom), 1u);
+        EXPECT_EQ(v.number(var::nav1GlideslopeReceived), 1);
+    }
+}
+
 TEST(Frequencies, BcdAsTheRadioStackHoldsIt) {
     using host::radio::adfFrequencyFromBcd;
     using host::radio::navFrequencyFromBcd;
