@@ -37,8 +37,7 @@ Band bandOf(NavaidKind kind) {
         case NavaidKind::Localizer:
         case NavaidKind::LocalizerOnly: break;
     }
-    // (AllVors is a second entry of the VORs, never a station's own band.)
-    return Band::Nav;
+    return Band::Nav;   // AllVors is a second entry of the VORs, never a station's own band
 }
 
 int NavaidIndex::latCell(double latitude) { return std::clamp(int(std::floor(latitude + 90.0)), 0, 179); }
@@ -57,7 +56,9 @@ NavaidIndex::NavaidIndex(std::vector<Navaid> stations) : stations_(std::move(sta
         cells_[key(band, n.frequency, latCell(n.latitude), lonCell(n.longitude))].push_back(int(i));
         double& r = reach_[key(band, n.frequency, 0, 0)];
         r = std::max(r, n.rangeNm);
-        if (n.kind == NavaidKind::Vor) cells_[key(Band::AllVors, 0, latCell(n.latitude), lonCell(n.longitude))].push_back(int(i));
+        if (n.kind == NavaidKind::Vor) {
+            cells_[key(Band::AllVors, 0, latCell(n.latitude), lonCell(n.longitude))].push_back(int(i));
+        }
     }
     for (Navaid& n : stations_) {
         if (!isLocalizer(n.kind)) continue;

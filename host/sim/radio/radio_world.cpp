@@ -151,10 +151,10 @@ void RadioWorld::step(VariableTable& table) {
     aircraft.groundSpeedKt = v.number(var::groundSpeed);
 
     refreshNearby(aircraft);
-    readNav(nav_[0], navSearch_[0], navFrequencyFromBcd(v.whole(var::nav1Frequency)), wrap360(v.number(var::nav1Course)),
-            aircraft);
-    readNav(nav_[1], navSearch_[1], navFrequencyFromBcd(v.whole(var::nav2Frequency)), wrap360(v.number(var::nav2Course)),
-            aircraft);
+    readNav(nav_[0], navSearch_[0], navFrequencyFromBcd(v.whole(var::nav1Frequency)),
+            wrap360(v.number(var::nav1Course)), aircraft);
+    readNav(nav_[1], navSearch_[1], navFrequencyFromBcd(v.whole(var::nav2Frequency)),
+            wrap360(v.number(var::nav2Course)), aircraft);
 
     const Nav& nav1 = nav_[0];
     const Nav& nav2 = nav_[1];
@@ -180,10 +180,10 @@ void RadioWorld::step(VariableTable& table) {
     publish(table, var::rmiCardHeading, wrap360(aircraft.trueHeading - variation_));
 
     // ADF.
-    const int adf = tune(adf_, Band::Ndb, adfFrequencyFromBcd(v.whole(var::adfFrequency), v.whole(var::adfExtendedPart)),
-                         aircraft);
-    publish(table, var::adfBearing, adf >= 0 && withinReach(navaids_[adf], aircraft) ? relativeBearing(navaids_[adf], aircraft)
-                                                                             : kNeedleParked);
+    const int32_t adfKhz = adfFrequencyFromBcd(v.whole(var::adfFrequency), v.whole(var::adfExtendedPart));
+    const int adf = tune(adf_, Band::Ndb, adfKhz, aircraft);
+    publish(table, var::adfBearing,
+            adf >= 0 && withinReach(navaids_[adf], aircraft) ? relativeBearing(navaids_[adf], aircraft) : kNeedleParked);
 
     // Markers: the nearest whose cone the aircraft is in.
     marker_ = 0;
