@@ -209,6 +209,7 @@ bool gunzip(std::string_view compressed, std::string& out, std::string& why) {
             if (!looksGzipped(rest)) {
                 why = "data after the end of the gzip stream";
                 inflateEnd(&z);
+                out.clear();
                 return false;
             }
             inflateReset(&z);

@@ -159,6 +159,13 @@ TEST(NavaidFile, GzipIsReadWholeAndATruncatedStreamLoadsNothing) {
         EXPECT_TRUE(log.contains(path + ": the gzip stream is truncated")) << log.lines[0].text;
     }
     {
+        // Anything but another member after the stream is refused, not dropped.
+        std::string plain, why;
+        EXPECT_FALSE(host::radio::gunzip(packed + "3 1 1 1 11000 40 0 X Y\n", plain, why));
+        EXPECT_EQ(why, "data after the end of the gzip stream");
+        EXPECT_TRUE(plain.empty());
+    }
+    {
         std::string damaged = packed;
         damaged[12] = char(damaged[12] ^ 0x55);
         damaged[20] = char(damaged[20] ^ 0x55);
