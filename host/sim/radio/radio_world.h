@@ -14,6 +14,13 @@
 // receiver hears nothing), and every frame in between
 // the tuned station's readings are computed afresh (their flags come into
 // view as soon as the station is lost).
+//
+// Which receiver feeds which window: the DME's NAUT. MILES window reads the
+// DME on NAV1's frequency and its DISTANCE window the one on NAV2's (their
+// red bars in view while there is no reply); the RMI's NAV needle points to
+// NAV2's station; the ADF and RMI needles park at 90 (the right wingtip)
+// while nothing is heard; the RMI card turns with the true heading less the
+// nearest VOR's variation.
 #pragma once
 
 #include <cstdint>
