@@ -40,3 +40,14 @@ constexpr uint32_t dmeVorDme = 0x11;             // the DME mode knob to VOR/DME
 constexpr uint32_t dmeRnav = 0x12;               // the DME mode knob to R NAV
 constexpr uint32_t markerSensitivityToggle = 0x103AD;   // marker HI/LO, both directions
 }  // namespace key
+
+// Where the aircraft is, as the radio world reads it every frame: scenarios
+// set and ramp these (or fly legs, host/scenario), a flight model will write
+// them. The altitude above sea level is the altimeter's (core.h).
+namespace var {
+constexpr int32_t latitude = 700;                // degrees, north positive
+constexpr int32_t longitude = 701;               // degrees, east positive
+constexpr int32_t trueHeading = 702;             // degrees true, where the nose points
+constexpr int32_t groundTrack = 703;             // degrees true, where the aircraft goes
+constexpr int32_t groundSpeed = 704;             // knots
+}  // namespace var

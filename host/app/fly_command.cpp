@@ -10,6 +10,7 @@
 
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
+#include "host/app/navaids.h"
 #include "host/core/host.h"
 #include "host/core/plugin_calls.h"
 #include "host/panel/panel.h"
@@ -30,7 +31,7 @@ constexpr double kHighestScale = 16.0;
 void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
-                 "                     [--sound sdl|none] [--gauges DIR]... [--out DIR]\n"
+                 "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
@@ -48,6 +49,8 @@ void usage(std::FILE* out) {
                  "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
                  "                   may be given more than once (default: %s)\n"
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
+                 "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
+                 "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
                  "\n"
                  "Mouse: left, right and middle clicks, holds and drags go to the gauge under the\n"
                  "pointer; the cursor shows what an area does, and resting on an area with a help\n"
@@ -75,6 +78,7 @@ int badUsage(const std::string& message) {
 struct Options {
     std::string panel;
     std::string scenario;
+    std::string navaids;
     double scale = 1.0;
     bool night = false;
     double rate = host::FrameClock::kDefaultRate;
@@ -94,6 +98,9 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--navaids") {
+            if (!line.value(v)) return badUsage(arg + " needs a value");
+            o.navaids = v;
         } else if (arg == "--scenario" || arg == "--gauges" || arg == "--out" || arg == "--sound" ||
                    arg == "--scale" || arg == "--rate") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
@@ -171,6 +178,7 @@ int flyCommand(int argc, char** argv) {
     if (!panel.load(o.panel, o.gauges)) return 1;
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+    host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
 
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel)};

@@ -14,6 +14,7 @@
 
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
+#include "host/app/navaids.h"
 #include "host/core/host.h"
 #include "host/core/plugin_calls.h"
 #include "host/panel/panel.h"
@@ -39,7 +40,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
-                 "                        [--sound-out FILE.wav] [--watchdog S]\n"
+                 "                        [--sound-out FILE.wav] [--navaids FILE] [--watchdog S]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -58,6 +59,8 @@ void usage(std::FILE* out) {
                  "  --sound-out FILE.wav\n"
                  "                   mixes every sound the gauges play, at its simulated time, into\n"
                  "                   FILE.wav (16-bit stereo, 44100 Hz, as long as the run)\n"
+                 "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
+                 "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
                  "  --watchdog S     ends the run when plug-in code has run S seconds without\n"
                  "                   returning (default %g; 0 turns the watchdog off)\n"
                  "\n"
@@ -76,6 +79,7 @@ int badUsage(const std::string& message) {
 struct Options {
     std::string panel;
     std::string scenario;
+    std::string navaids;
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
     std::string out = ".";
@@ -98,6 +102,9 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--navaids") {
+            if (!line.value(v) || v.empty()) return badUsage(arg + " needs a file name");
+            o.navaids = v;
         } else if (arg == "--scenario" || arg == "--out" || arg == "--gauges" || arg == "--seconds" ||
                    arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out" ||
                    arg == "--watchdog") {
@@ -290,12 +297,16 @@ int renderCommand(int argc, char** argv) {
 
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
+    host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
 
     // Nothing is written until the inputs are read, and no output may be one
     // of them: a wrong --sound-out must not overwrite the panel file.
     std::vector<std::string> inputs = {o.panel};
     if (!o.scenario.empty()) inputs.push_back(o.scenario);
     for (const auto& module : host.modules()) inputs.push_back(module->path());
+    for (const std::string& navaids : {o.navaids, scenario.navaidFile(), panel.navaidFile()}) {
+        if (!navaids.empty()) inputs.push_back(navaids);
+    }
     auto inputAt = [&](const std::string& path) -> std::string {
         std::error_code same;
         for (const std::string& input : inputs) {

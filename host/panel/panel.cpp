@@ -59,6 +59,12 @@ bool Panel::load(const std::string& path, const std::vector<std::string>& gaugeF
         return false;
     }
     errors_ += fileErrors;
+    navaidFile_.clear();
+    if (!file.navaids.empty()) {
+        const std::filesystem::path navaids(file.navaids);
+        navaidFile_ = navaids.is_absolute() ? file.navaids
+                                            : (std::filesystem::path(path).parent_path() / navaids).string();
+    }
     if (file.windows.empty()) {
         error(0, "no [WindowNN] section; there is nothing to show");
         return false;

@@ -82,6 +82,9 @@ public:
     int errors() const { return errors_; }
 
     const std::string& path() const { return path_; }
+    // The navaid file the panel names ([Radio] navaids=), relative to the
+    // panel file's folder as written there; "" when it names none.
+    const std::string& navaidFile() const { return navaidFile_; }
     Host& host() { return host_; }
     const std::vector<PanelWindow>& windows() const { return windows_; }
     // Placements in drawing order: window by window (the main window first,
@@ -122,6 +125,7 @@ private:
 
     Host& host_;
     std::string path_;
+    std::string navaidFile_;
     int errors_ = 0;
     std::vector<PanelWindow> windows_;
     std::vector<PanelPlacement> placements_;

@@ -84,6 +84,7 @@ public:
                 return error(quote(key) + " is outside any [WindowNN] section; ignored");
             case Where::Skipped: return;
             case Where::Titles: return title(key, value);
+            case Where::Radio: return radio(key, value);
             case Where::Window: return setting(key, value);
         }
     }
@@ -108,7 +109,8 @@ public:
     int errors() const { return errors_; }
 
 private:
-    enum class Where { Nowhere, Skipped, Titles, Window };
+    int navaidsLine_ = 0;
+    enum class Where { Nowhere, Skipped, Titles, Window, Radio };
 
     void error(const std::string& message) {
         ++errors_;
@@ -124,6 +126,10 @@ private:
         const std::string name = lower(trim(text.substr(1, text.size() - 2)));
         if (name == "window titles") {
             where_ = Where::Titles;
+            return;
+        }
+        if (name == "radio") {
+            where_ = Where::Radio;
             return;
         }
         const int number = numberedName(name, "window");
@@ -143,6 +149,17 @@ private:
         window_->number = number;
         window_->line = line_;
         seenKeys_.clear();
+    }
+
+    // [Radio]: the settings of the radio world.
+    void radio(const std::string& key, std::string_view value) {
+        if (key != "navaids") return error("[Radio] holds navaids=FILE, found \"" + key + "\"");
+        if (navaidsLine_ > 0) {
+            return error("navaids is given twice (first at line " + std::to_string(navaidsLine_) + "); this line is ignored");
+        }
+        if (value.empty()) return error("navaids: give the navaid file's name");
+        navaidsLine_ = line_;
+        out_.navaids = value;
     }
 
     void title(const std::string& key, std::string_view value) {

@@ -14,6 +14,9 @@
 //   background_color=16,16,16
 //   gauge00=module!gauge, x, y[, w[, h]]
 //
+//   [Radio]
+//   navaids=bay-area.dat           the navaid file of the radio world, relative to the panel file
+//
 // `//` and `;` start comments. Section and key names are matched without
 // regard to case. Reading never stops at a bad line: each error is logged as
 // "FILE:LINE: what is wrong" and only that line (or, for a bad section header,
@@ -58,6 +61,7 @@ struct PanelWindowSection {
 struct PanelFile {
     std::string path;
     std::vector<PanelWindowSection> windows;   // in WindowNN order
+    std::string navaids;                       // [Radio] navaids=, as written; "" when not given
 };
 
 // Parses panel text; `path` names the file in messages. Returns the number

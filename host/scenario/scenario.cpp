@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "host/base/quoting.h"
 #include "host/base/numbers.h"
 #include "host/sim/key_events.h"
+#include "host/sim/radio/earth.h"
 #include "host/sim/simulation.h"
 #include "host/sim/variables.h"
 
@@ -256,16 +258,64 @@ private:
             }
             return true;
         }
-        const std::string known = "set, ramp, key, click, drag, fail, repair, night, day, time_of_day, snapshot";
+        if (c == "fly") return fly(out);
+        if (c == "navaids") {
+            out.command = ScenarioCommand::Navaids;
+            if (!word("a navaid file", out.file)) return false;
+            if (out.time != 0) return fail("the navaid file is a setting of the whole run; give it at time 0");
+            if (navaidsLine_ > 0) return fail("the navaid file is given twice (first at line " + std::to_string(navaidsLine_) + ")");
+            navaidsLine_ = line_;
+            return true;
+        }
+        const std::string known = "set, ramp, key, click, drag, fail, repair, night, day, time_of_day, snapshot, fly, navaids";
         const std::string unknown = c;
         command_.clear();
         return fail("unknown command " + quote(unknown) + "; the commands are " + known);
+    }
+
+    bool latitude(double& out) {
+        if (!number("a latitude", out)) return false;
+        if (std::fabs(out) > 90) return fail("a latitude is -90 to 90 degrees, found " + std::to_string(out));
+        return true;
+    }
+    bool longitude(double& out) {
+        if (!number("a longitude", out)) return false;
+        if (std::fabs(out) > 180) return fail("a longitude is -180 to 180 degrees, found " + std::to_string(out));
+        return true;
+    }
+    bool knots(double& out) {
+        if (!keyword("at") || !number("a ground speed in knots", out)) return false;
+        if (!(out > 0) || out > 5000) return fail("a ground speed is above 0 and at most 5000 knots");
+        return true;
+    }
+
+    // fly from LAT LON to LAT LON at KNOTS | fly track DEGREES at KNOTS over SECONDS
+    bool fly(ScenarioAction& out) {
+        out.command = ScenarioCommand::Fly;
+        if (has() && peek() == "from") {
+            ++next_;
+            out.legFromPoint = true;
+            if (!latitude(out.fromLatitude) || !longitude(out.fromLongitude) || !keyword("to") ||
+                !latitude(out.toLatitude) || !longitude(out.toLongitude) || !knots(out.knots)) {
+                return false;
+            }
+            const double nm = radio::distanceNm({out.fromLatitude, out.fromLongitude}, {out.toLatitude, out.toLongitude});
+            out.course = radio::bearingDeg({out.fromLatitude, out.fromLongitude}, {out.toLatitude, out.toLongitude});
+            out.duration = nm / out.knots * 3600.0;
+            if (!(out.duration > 0)) return fail("the leg starts where it ends");
+            if (out.duration > kScenarioLongest) return fail("the leg would take more than 1000000 seconds");
+            return true;
+        }
+        if (!keyword("track") || !number("a true course in degrees", out.course)) return false;
+        if (out.course < 0 || out.course > 360) return fail("a course is 0 to 360 degrees");
+        return knots(out.knots) && keyword("over") && duration(out.duration);
     }
 
     const std::string& path_;
     Log& log_;
     int line_ = 0;
     int errors_ = 0;
+    int navaidsLine_ = 0;
     double previousTime_ = 0;
     std::string command_;
     std::vector<std::string> tokens_;
@@ -273,6 +323,15 @@ private:
 };
 
 }  // namespace
+
+std::string Scenario::navaidFile() const {
+    for (const ScenarioAction& a : actions) {
+        if (a.command != ScenarioCommand::Navaids) continue;
+        const std::filesystem::path file(a.file);
+        return file.is_absolute() ? a.file : (std::filesystem::path(path).parent_path() / file).string();
+    }
+    return "";
+}
 
 double Scenario::end() const {
     double last = 0;
@@ -340,6 +399,25 @@ void ScenarioPlayer::setRamp(const Ramp& ramp, double time) {
     sim_.variables().set(ramp.variable, progress >= 1.0 ? ramp.to : ramp.from + (ramp.to - ramp.from) * progress);
 }
 
+void ScenarioPlayer::moveLeg(double time) {
+    if (!leg_) return;
+    const Leg& leg = *leg_;
+    const double flownNm = leg.knots * std::clamp(time - leg.start, 0.0, leg.duration) / 3600.0;
+    const radio::GeoPoint from{leg.fromLatitude, leg.fromLongitude};
+    const radio::GeoPoint now = radio::travel(from, leg.course, flownNm);
+    // The course along a great circle turns as it goes: here it is the
+    // reverse of the way back to the start (the initial course at the start).
+    const double track = flownNm > 1e-3 ? radio::wrap360(radio::bearingDeg(now, from) + 180.0) : leg.course;
+    const bool over = time + kDue >= leg.start + leg.duration;
+    VariableTable& v = sim_.variables();
+    v.set(var::latitude, now.latitude);
+    v.set(var::longitude, now.longitude);
+    v.set(var::groundTrack, track);
+    v.set(var::trueHeading, track);   // no wind: the nose points along the track
+    v.set(var::groundSpeed, over ? 0.0 : leg.knots);
+    if (over) leg_.reset();
+}
+
 void ScenarioPlayer::movePointer(double time) {
     if (!pointerHeld_) return;
     const ScenarioAction& a = *pointer_.action;
@@ -361,10 +439,12 @@ void ScenarioPlayer::begin(const ScenarioAction& a, double time) {
     switch (a.command) {
         case ScenarioCommand::Set:
             endRampsOf(a.variable);
+            if (a.variable == var::latitude || a.variable == var::longitude) leg_.reset();
             sim_.variables().set(a.variable, a.value);
             break;
         case ScenarioCommand::Ramp: {
             endRampsOf(a.variable);
+            if (a.variable == var::latitude || a.variable == var::longitude) leg_.reset();
             const Ramp ramp{a.variable, a.time, a.duration,
                             a.rampFromCurrent ? sim_.variables().number(a.variable) : a.from, a.value};
             setRamp(ramp, time);
@@ -393,11 +473,23 @@ void ScenarioPlayer::begin(const ScenarioAction& a, double time) {
         case ScenarioCommand::Day: stage_.setNight(false); break;
         case ScenarioCommand::TimeOfDay: sim_.setTimeOfDay(a.value); break;
         case ScenarioCommand::Snapshot: snapshots_.push_back(&a); break;
+        case ScenarioCommand::Fly:
+            // A new leg ends the one before; one from where the aircraft is
+            // starts from its position now.
+            endRampsOf(var::latitude);
+            endRampsOf(var::longitude);
+            leg_ = Leg{a.time, a.duration, a.knots, a.course,
+                       a.legFromPoint ? a.fromLatitude : sim_.variables().number(var::latitude),
+                       a.legFromPoint ? a.fromLongitude : sim_.variables().number(var::longitude)};
+            moveLeg(time);
+            break;
+        case ScenarioCommand::Navaids: break;   // read before the run (Scenario::navaidFile)
     }
 }
 
 void ScenarioPlayer::beforeFrame(double time) {
     movePointer(time);
+    moveLeg(time);
     for (size_t i = 0; i < ramps_.size();) {
         setRamp(ramps_[i], time);
         if (time + kDue >= ramps_[i].start + ramps_[i].duration) {

@@ -14,6 +14,9 @@
 //   night               day
 //   time_of_day HH:MM[:SS]
 //   snapshot FILE.png
+//   fly from LAT LON to LAT LON at KNOTS       a great-circle leg between two points
+//   fly track DEGREES at KNOTS over SECONDS    a great-circle leg from where the aircraft is
+//   navaids FILE        (at time 0) the navaid file of the run, relative to the scenario
 //
 // Variables and key events are named by number or by their names in the
 // host's tables; gauges by the name they have on the panel. Click points are
@@ -24,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +39,7 @@ namespace host {
 
 class Simulation;
 
-enum class ScenarioCommand { Set, Ramp, Key, Click, Drag, Fail, Repair, Night, Day, TimeOfDay, Snapshot };
+enum class ScenarioCommand { Set, Ramp, Key, Click, Drag, Fail, Repair, Night, Day, TimeOfDay, Snapshot, Fly, Navaids };
 
 struct ScenarioAction {
     ScenarioCommand command = ScenarioCommand::Set;
@@ -56,7 +60,15 @@ struct ScenarioAction {
     double x = 0, y = 0, toX = 0, toY = 0;
     MouseButton button = MouseButton::Left;
 
-    std::string file;            // snapshot
+    std::string file;            // snapshot; navaids, as written
+
+    // fly: from a point (or, with `track`, from where the aircraft is when the
+    // leg begins) along a great circle at a ground speed; `duration` is the
+    // leg's time.
+    bool legFromPoint = false;
+    double fromLatitude = 0, fromLongitude = 0, toLatitude = 0, toLongitude = 0;
+    double course = 0;           // fly track: the initial true course
+    double knots = 0;
 };
 
 struct Scenario {
@@ -65,6 +77,9 @@ struct Scenario {
 
     // When the last action is over: its time plus its duration; 0 when empty.
     double end() const;
+    // The navaid file the scenario names (relative to the scenario's folder
+    // as written there), or "" when it names none.
+    std::string navaidFile() const;
 };
 
 // The longest time or duration a scenario may name, in seconds (about 11.5 days).
@@ -122,6 +137,11 @@ private:
         int32_t variable;
         double start, duration, from, to;
     };
+    // A leg being flown: where it began, on what initial course, how fast.
+    struct Leg {
+        double start, duration, knots, course;
+        double fromLatitude, fromLongitude;
+    };
     struct Pointer {
         const ScenarioAction* action;
         int gauge;
@@ -131,6 +151,7 @@ private:
     void begin(const ScenarioAction& action, double time);
     void movePointer(double time);
     void setRamp(const Ramp& ramp, double time);
+    void moveLeg(double time);
 
     const Scenario& scenario_;
     Simulation& sim_;
@@ -140,6 +161,7 @@ private:
     std::vector<bool> dropped_;
     size_t next_ = 0;                // next action to begin
     std::vector<Ramp> ramps_;
+    std::optional<Leg> leg_;
     std::vector<const ScenarioAction*> snapshots_;
     bool pointerHeld_ = false;
     Pointer pointer_{};

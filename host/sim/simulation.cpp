@@ -44,6 +44,7 @@ void Simulation::advance(double seconds) {
     time_ += seconds;
     publishClock();
     for (SystemStep step : systems()) step(*this, seconds);
+    radio_.step(variables_);
 }
 
 void Simulation::setTimeOfDay(double secondsOfDay) {

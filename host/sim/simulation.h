@@ -15,6 +15,7 @@
 #include "host/core/simulation_port.h"
 #include "host/sim/airframe/airframe.h"
 #include "host/sim/engines/twin_engines.h"
+#include "host/sim/radio/radio_world.h"
 #include "host/sim/variables.h"
 
 namespace host {
@@ -69,6 +70,10 @@ public:
 
     Log& log() { return log_; }
 
+    // The stations and receivers: advance() steps them after the systems.
+    radio::RadioWorld& radio() { return radio_; }
+    const radio::RadioWorld& radio() const { return radio_; }
+
     // What a system keeps between steps (the gear's direction of travel),
     // under a key of its own: the key event that works it. 0 until set.
     double& systemState(uint32_t key) { return systemState_[key]; }
@@ -90,6 +95,7 @@ private:
     std::map<uint32_t, double> systemState_;
     TwinEngines engines_;
     Airframe airframe_;
+    radio::RadioWorld radio_;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 // within the longest run; playing them on a simulation with a stand-in stage
 // ends too.
 // fuzz sources: host/scenario/*.cpp host/sim/*.cpp host/sim/*/*.cpp host/base/*.cpp
+// fuzz libraries: z
 // fuzz seeds: scenarios/*.scn
 #include <cstddef>
 #include <cstdint>

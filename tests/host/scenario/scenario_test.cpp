@@ -104,7 +104,7 @@ TEST(ScenarioFile, ErrorsNameTheLineAndDropOnlyIt) {
         {"-1 set altitude 1", "s.scn:2: a line starts with its time in seconds (or +seconds after the line before), found \"-1\""},
         {"2000000 day", "s.scn:2: time 2000000 is past the longest run of 1000000 seconds"},
         {"5", "s.scn:2: a time needs a command after it, such as \"set altitude 1000\""},
-        {"1 jump 3", "s.scn:2: unknown command \"jump\"; the commands are set, ramp, key, click, drag, fail, repair, night, day, time_of_day, snapshot"},
+        {"1 jump 3", "s.scn:2: unknown command \"jump\"; the commands are set, ramp, key, click, drag, fail, repair, night, day, time_of_day, snapshot, fly, navaids"},
         {"1 set altitud 1", "s.scn:2: set: no host variable named \"altitud\""},
         {"1 set 9999 1", "s.scn:2: set: host variable 9999 is not in the host's variable table"},
         {"1 set clock_hours 3", "s.scn:2: set: clock_hours follows the simulation clock; set the clock with time_of_day"},
