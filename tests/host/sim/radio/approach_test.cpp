@@ -26,7 +26,7 @@ struct Stage : host::ScenarioStage {
     void move(int, double, double, double) override {}
     void release(double) override {}
     void setNight(bool) override {}
-    void snapshot(const std::string& file) override { taken.push_back(file); }
+    void snapshot(const std::string& file, int) override { taken.push_back(file); }
     std::vector<std::string> taken;
 };
 

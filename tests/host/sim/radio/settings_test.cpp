@@ -25,7 +25,7 @@ struct NoStage : host::ScenarioStage {
     void move(int, double, double, double) override {}
     void release(double) override {}
     void setNight(bool) override {}
-    void snapshot(const std::string&) override {}
+    void snapshot(const std::string&, int) override {}
 };
 
 TEST(FlyVerb, ATrackLegFliesAGreatCircleFromWhereTheAircraftIs) {
