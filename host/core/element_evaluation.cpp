@@ -201,9 +201,18 @@ void updateGaugeElements(GaugeInstance& gauge, const SimulationPort& sim) {
                 if (zero) value = 0;
                 value = finiteOr(value, state.value[0]);
                 state.value[0] = value;
-                // Without a table the value is the angle.
+                // Without a table the value is the angle, a direction the
+                // needle turns to the short way; on a table it travels along
+                // the scale.
                 const double target = rules::calibratedAngle(needle.table, needle.pointCount, element->position, value);
-                state.angle = state.placed ? rules::limitTurn(state.angle, target, needle.maxDegreesPerUpdate) : target;
+                const double limit = needle.maxDegreesPerUpdate;
+                if (!state.placed) {
+                    state.angle = target;
+                } else if (needle.table && needle.pointCount > 0) {
+                    state.angle = rules::limitTurn(state.angle, target, limit);
+                } else {
+                    state.angle = rules::limitTurnToDirection(state.angle, target, limit);
+                }
                 state.placed = true;
                 break;
             }

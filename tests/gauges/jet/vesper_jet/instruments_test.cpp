@@ -3,6 +3,7 @@
 // the consecutive numbering of icon states and sprite masks.
 #include <limits>
 
+#include "host/rules/calibration.h"
 #include "jet_module.h"
 #include "jet_tables.h"
 
@@ -115,10 +116,13 @@ TEST_F(Instruments, NeedlesStandWhereTheirTablesPutThem) {
         {var::exhaustGasTemperature, 2291, "EGT", 1, egt::kPivot, 57, 12},
         {var::fuelQuantityFraction, 0.25, "Fuel_Quantity", 1, fuel_quantity::kPivot, 12, 32},
         {var::fuelPressure, 3, "Fuel_Pressure", 1, fuel_pressure::kPivot, 69, 13},  // 3 x 20 = 60
-        // Above 10,000 feet the broad and long hands stay at their tables'
-        // last point, straight up; the short hand reads on.
-        {var::altitude, 12500, "Altimeter", 2, altimeter::kPivot, 66, 6},
-        {var::altitude, 12500, "Altimeter", 3, altimeter::kPivot, 66, 0},
+        // Above 10,000 feet the broad and long hands go on round their
+        // closed dials: 13,000 reads 3,000 on the broad hand, 12,500 reads
+        // 500 on the long.
+        {var::altitude, 13000, "Altimeter", 2, altimeter::kPivot, 121, 83},
+        {var::altitude, 12500, "Altimeter", 3, altimeter::kPivot, 66, 132},
+        {var::altitude, 35000, "Altimeter", 2, altimeter::kPivot, 66, 122},
+        {var::altitude, 35000, "Altimeter", 3, altimeter::kPivot, 66, 0},
         {var::altitude, 150000, "Altimeter", 1, altimeter::kPivot, 66, 6},
         {var::altitude, 50000, "Altimeter", 1, altimeter::kPivot, 66, 122},
     };
@@ -128,12 +132,32 @@ TEST_F(Instruments, NeedlesStandWhereTheirTablesPutThem) {
         EXPECT_NEAR(turnBetween(directionOf(c.pivot, c.x, c.y), item(c.gauge, c.element).angle), 0.0, 1e-9)
             << c.gauge << " element " << c.element << " reading " << c.value;
     }
-    // Beyond their tables' ends the two hands stand at the angle of the end.
-    show(var::altitude, 10000);
-    const double broadAtEnd = item("Altimeter", 2).angle, longAtEnd = item("Altimeter", 3).angle;
-    show(var::altitude, 99999);
-    EXPECT_DOUBLE_EQ(item("Altimeter", 2).angle, broadAtEnd);
-    EXPECT_DOUBLE_EQ(item("Altimeter", 3).angle, longAtEnd);
+}
+
+// Above 10,000 feet, read off the picture as a pilot reads it: each hand's
+// paint where its reading lies on the dial, on a part of the face that is
+// dark without the hands.
+TEST_F(Instruments, AltimeterReadsAboveTenThousandFeetOnARender) {
+    using namespace jet::altimeter;
+    const struct {
+        double feet;
+        const NonlinearityPoint* table;
+        uint32_t points;
+        double reading, reach;
+    } cases[] = {
+        {12500, kBroadHandTable, 11, 2500, 24}, {12500, kLongHandTable, 21, 500, 44},
+        {35000, kBroadHandTable, 11, 5000, 24}, {35000, kLongHandTable, 21, 0, 44},
+        {35000, kShortHandTable, 11, 35000, 18},
+    };
+    for (const auto& c : cases) {
+        show(var::altitude, c.feet);
+        const panel_test::Picture picture = panel_test::Picture::ofGauge(gauge("Altimeter").display);
+        const double angle = rules::calibratedAngle(c.table, c.points, kPivot, c.reading);
+        const panel_test::FacePoint tip = panel_test::needleTip(kPivot, angle, c.reach);
+        EXPECT_LT(panel_test::lightness(panel_test::imagePixel(*item("Altimeter", 0).image, tip)), 90)
+            << c.feet << " ft, reading " << c.reading;
+        EXPECT_GT(panel_test::lightness(picture.at(tip.x, tip.y)), 170) << c.feet << " ft, reading " << c.reading;
+    }
 }
 
 TEST_F(Instruments, FuelPercentIsWrittenBackIntoTheElement) {
