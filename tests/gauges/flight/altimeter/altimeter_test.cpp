@@ -124,6 +124,28 @@ TEST_F(Altimeter, KnobAreasSendThePressureEventsAndTheWindowFollows) {
     EXPECT_EQ(item(SettingWindow).text, "1014 ");
 }
 
+// The knob is drawn where its two click boxes are: along the boxes' middle
+// rows it reaches as far into the lowering half (x 40..54) as into the
+// raising half (x 64..78). Around it lie the case (an even grey) and the
+// bezel (near black there); the knob is neither.
+TEST_F(Altimeter, KnobIsDrawnUnderBothClickAreas) {
+    frames(1);
+    const host::Image& face = *item(Face).image;
+    const int caseGrey = panel_test::lightness(face.at(8, 262));
+    auto onKnob = [&](int x, int y) {
+        const int l = panel_test::lightness(face.at(x, y));
+        return l > 10 && std::abs(l - caseGrey) > 2;
+    };
+    for (int y : {256, 259, 262}) {  // above the shadow it casts down and right
+        int lowering = 0, raising = 0;
+        for (int x = 40; x < 54; ++x) lowering += onKnob(x, y);
+        for (int x = 64; x < 78; ++x) raising += onKnob(x, y);
+        EXPECT_GE(lowering, 5) << "row " << y;
+        EXPECT_GE(raising, 5) << "row " << y;
+        EXPECT_LE(std::abs(lowering - raising), 3) << "row " << y << ": " << lowering << " against " << raising;
+    }
+}
+
 TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {
     frames(1);
     auto& sim = simulation;
