@@ -91,23 +91,49 @@ TEST_F(Kinds, IconStateIsTheModulesOwnValue) {
     EXPECT_EQ(events[1], (std::pair<uint32_t, int32_t>{0xF002, int32_t(MouseLeftSingle)}));
 }
 
+// Each failure action as the element shows it, with the callbacks running
+// on throughout: the freeze holds the needle, the run-down slider glides to
+// rest over its seconds, the lamp (off) goes to state 0 and stays drawn, the
+// blanked text loses its text while its callback still writes the buffer.
 TEST_F(Kinds, FailureActions) {
     vars().set(var::altitude, 100);
     frame();
+    ASSERT_DOUBLE_EQ(item(Slider_).shiftX, 10);  // 100 x 0.1
+    ASSERT_TRUE(host.input().press(*gauge, 16, 17, host::MouseButton::Left, 0));  // the icon to state 1
+    host.input().release(0);
+    frame();
+    ASSERT_EQ(item(Icon_).state, 1);
+
     simulation.setFailure(7, true);
     vars().set(var::altitude, 200);
     frame();
-    EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);     // action 1: frozen at 100
-    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 0);      // action 0: zero
-    EXPECT_DOUBLE_EQ(item(Slider_).shiftY, 0);
-    EXPECT_TRUE(item(Icon_).hidden);                // action 2: hidden
-    EXPECT_FALSE(item(Strip).hidden);               // its children are still drawn
-    EXPECT_FALSE(item(Text).hidden);                // action 3: the box stays, the text goes
+    EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);  // action 1: frozen at 100
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 10);  // action 0: where it stood...
+    EXPECT_EQ(item(Icon_).state, 0);             // action 2: the lamp dark, still drawn
+    EXPECT_FALSE(item(Icon_).hidden);
+    EXPECT_FALSE(item(Text).hidden);             // action 3: the box stays, the text goes
     EXPECT_EQ(item(Text).text, "");
+    EXPECT_STREQ(element<StringElement>(Text).text, "200");  // ...but its callback ran
+
+    frame();
+    EXPECT_GT(item(Slider_).shiftX, 9);          // ...then falling
+    EXPECT_LT(item(Slider_).shiftX, 10);
+    EXPECT_LT(item(Slider_).shiftY, 10);
+
+    // The module's own logic runs on: a click still steps the icon's value.
+    ASSERT_TRUE(host.input().press(*gauge, 16, 17, host::MouseButton::Left, 0));
+    host.input().release(0);
+    for (int i = 0; i < 30; ++i) frame();        // 1.5 s more
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 0);   // at rest
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftY, 0);
+    EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);
+
     simulation.setFailure(7, false);
     frame();
     EXPECT_NEAR(item(Needle_).angle, 180, 1e-9);
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 20);
     EXPECT_EQ(item(Text).text, "200");
+    EXPECT_EQ(item(Icon_).state, 2);
     EXPECT_FALSE(item(Icon_).hidden);
 }
 

@@ -254,9 +254,17 @@ TEST_F(Instruments, AttitudeSpritesSliderAndMasks) {
 }
 
 TEST_F(Instruments, FailuresActOnTheirElements) {
+    using namespace jet;
+    // Off (pitot, 3:2): the needle falls to rest at 0 over a second and a
+    // half, and the face stays.
+    show(var::airspeed, 300);
+    const double flying = item("Airspeed", 1).angle;
     simulation.setFailure(3, true);
-    frames(1);
-    EXPECT_TRUE(item("Airspeed", 1).hidden);
+    frames(2);
+    EXPECT_FALSE(item("Airspeed", 1).hidden);
+    EXPECT_NE(item("Airspeed", 1).angle, flying);
+    frames(26);
+    EXPECT_NEAR(turnBetween(directionOf(airspeed::kPivot, 66, 5), item("Airspeed", 1).angle), 0.0, 1e-9);
     simulation.setFailure(3, false);
     show(var::fuelQuantityFraction, 0.5);
     simulation.setFailure(10, true);
@@ -269,6 +277,21 @@ TEST_F(Instruments, FailuresActOnTheirElements) {
     show(var::setHeading, 30);
     EXPECT_DOUBLE_EQ(shown("Compass", 2), 10);  // the heading pointer is frozen
     EXPECT_DOUBLE_EQ(shown("Compass", 1), 30);  // the course arrow has no binding
+    simulation.setFailure(12, false);
+
+    // Electrics off (20:2 on the fuel gauge's face and needle): the case
+    // stays on the panel, drawn as before, and the needle falls to E.
+    show(var::fuelQuantityFraction, 0.75);
+    const panel_test::Picture before = panel_test::Picture::ofGauge(gauge("Fuel_Quantity").display);
+    simulation.setFailure(20, true);
+    frames(30);
+    const panel_test::Picture failed = panel_test::Picture::ofGauge(gauge("Fuel_Quantity").display);
+    EXPECT_FALSE(item("Fuel_Quantity", 0).hidden);
+    for (auto [x, y] : {std::pair{3, 3}, {48, 90}, {90, 48}, {12, 32}}) {
+        EXPECT_NE(failed.at(x, y), panel_test::kBackdrop) << x << ", " << y;
+        EXPECT_EQ(failed.at(x, y), before.at(x, y)) << x << ", " << y;
+    }
+    EXPECT_NEAR(turnBetween(directionOf(fuel_quantity::kPivot, 20, 77), item("Fuel_Quantity", 1).angle), 0.0, 1e-9);
 }
 
 }  // namespace
