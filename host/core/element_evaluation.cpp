@@ -354,6 +354,20 @@ TextAlign alignOf(uint32_t flags, uint32_t centre, uint32_t end) {
     return TextAlign::Start;
 }
 
+// The night lighting rule, as a cockpit's instrument lighting works: what
+// lies on a lit face is lit with it (an element whose parent is luminous is
+// luminous too, so a setting window or a needle on a glowing dial stays as
+// readable as the dial), and a gauge that lights nothing of its own, whose
+// elements carry no luminous flag at all, is lit as a whole by the cockpit's
+// flood light. Bright elements (lamps, displays with their own light) keep
+// full brightness either way.
+bool floodLit(const GaugeInstance& gauge) {
+    for (const ElementState& state : gauge.elements()) {
+        if (state.element->imageFlags & ImageLuminous) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
@@ -362,6 +376,7 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
     list.width = gauge.width;
     list.height = gauge.height;
     list.items.resize(gauge.elements().size());
+    const bool flood = floodLit(gauge);
     int index = 0;
     for (ElementState& state : gauge.elements()) {
         ElementHeader* element = state.element;
@@ -372,7 +387,8 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
         item.depth = state.depth;
         item.hidden = state.hidden;
         item.transparent = element->imageFlags & ImageTransparent;
-        item.luminous = element->imageFlags & ImageLuminous;
+        const bool onLitFace = state.parent >= 0 && list.items[size_t(state.parent)].luminous;
+        item.luminous = flood || (element->imageFlags & ImageLuminous) || onLitFace;
         item.bright = element->imageFlags & ImageBright;
         item.resource = element->resource;
         item.image = state.pictures.empty() ? nullptr : state.pictures[0];

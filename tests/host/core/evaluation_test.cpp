@@ -158,13 +158,17 @@ TEST_F(Kinds, DisplayListDumpsAsText) {
     frame();
     const std::string dump = gauge->display.dump();
     EXPECT_EQ(dump.substr(0, dump.find('\n')), "gauge Kinds 100x80");
-    EXPECT_NE(dump.find("  1 Needle res=1100 pivot=(50,40) offset=(2,2) angle=45.000 transparent\n"), std::string::npos)
-        << dump;
-    EXPECT_NE(dump.find("  2 Text at=(20,2) box=40x12 text=\"50\" colour=0000FFFF background=00080808 "
-                        "font=\"Courier New\" highlight=1..2/000000FF\n"),
+    // Everything lies on the luminous face, so everything is lit with it.
+    EXPECT_NE(dump.find("0 Picture res=1000 at=(0,0) luminous\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  1 Needle res=1100 pivot=(50,40) offset=(2,2) angle=45.000 transparent luminous\n"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("    5 Strip res=1400 window=1403 at=(40,60) travel=(25.600,0.000) transparent\n"), std::string::npos)
+    EXPECT_NE(dump.find("  2 Text at=(20,2) box=40x12 text=\"50\" colour=0000FFFF background=00080808 "
+                        "font=\"Courier New\" highlight=1..2/000000FF luminous\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("    5 Strip res=1400 window=1403 at=(40,60) travel=(25.600,0.000) transparent luminous\n"),
+              std::string::npos)
         << dump;
 }
 

@@ -1,6 +1,7 @@
 // The altimeter plug-in, loaded for real through the host core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -144,6 +145,29 @@ TEST_F(Altimeter, KnobIsDrawnUnderBothClickAreas) {
         EXPECT_GE(raising, 5) << "row " << y;
         EXPECT_LE(std::abs(lowering - raising), 3) << "row " << y << ": " << lowering << " against " << raising;
     }
+}
+
+// At night the setting window lies on the lit dial and is lit with it: the
+// contrast of its figures against its dark background stays most of what it
+// is by day.
+TEST_F(Altimeter, SettingWindowStaysReadableAtNight) {
+    frames(1);
+    auto contrast = [&](const host::render::Lighting& lighting) {
+        const panel_test::Picture picture = panel_test::Picture::ofGauge(list(), lighting);
+        int darkest = 255, lightest = 0;
+        for (int y = 145; y < 167; ++y) {
+            for (int x = 200; x < 264; ++x) {
+                const int l = panel_test::lightness(picture.at(x + 0.5, y + 0.5));
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        }
+        return lightest - darkest;
+    };
+    const int day = contrast({});
+    const int night = contrast({.night = true});
+    EXPECT_GT(day, 150);
+    EXPECT_GT(night, day * 6 / 10) << "day " << day << ", night " << night;
 }
 
 TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {

@@ -1,6 +1,7 @@
 // What each gauge shows for its readings: the update callbacks' limits and
 // conversions, the needles beyond their tables, and the pictures chosen by
 // the consecutive numbering of icon states and sprite masks.
+#include <algorithm>
 #include <limits>
 
 #include "host/rules/calibration.h"
@@ -157,6 +158,25 @@ TEST_F(Instruments, AltimeterReadsAboveTenThousandFeetOnARender) {
         EXPECT_LT(panel_test::lightness(panel_test::imagePixel(*item("Altimeter", 0).image, tip)), 90)
             << c.feet << " ft, reading " << c.reading;
         EXPECT_GT(panel_test::lightness(picture.at(tip.x, tip.y)), 170) << c.feet << " ft, reading " << c.reading;
+    }
+}
+
+// The jet's gauges mark nothing luminous: at night the cockpit's flood light
+// lights each of them whole, so its white markings stay readable, not dimmed
+// to a fifth like the panel around them.
+TEST_F(Instruments, FloodLitAtNight) {
+    for (const char* name : {"Altimeter", "Fuel_Pressure", "Accelerometer"}) {
+        const panel_test::Picture day = panel_test::Picture::ofGauge(gauge(name).display);
+        const panel_test::Picture night = panel_test::Picture::ofGauge(gauge(name).display, {.night = true});
+        int lightestDay = 0, lightestNight = 0;
+        for (int y = 0; y < day.height(); ++y) {
+            for (int x = 0; x < day.width(); ++x) {
+                lightestDay = std::max(lightestDay, panel_test::lightness(day.at(x + 0.5, y + 0.5)));
+                lightestNight = std::max(lightestNight, panel_test::lightness(night.at(x + 0.5, y + 0.5)));
+            }
+        }
+        EXPECT_GT(lightestDay, 200) << name;
+        EXPECT_GT(lightestNight, lightestDay * 7 / 10) << name;
     }
 }
 
