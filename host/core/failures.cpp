@@ -1,7 +1,6 @@
 #include "host/core/failures.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "host/core/gauge_instance.h"
@@ -49,13 +48,13 @@ double toppled(double seconds) {
     return t * t;
 }
 
-// A needle's rest: where it stands for the value 0. On a table it falls
-// along its scale; a needle whose value is its angle turns the short way.
-double needleAtRest(const NeedleElement& needle, const FailureHold& hold, double f) {
-    const bool onTable = needle.table && needle.pointCount > 0;
+// A needle on a table falls along its scale to its rest, where the table
+// puts the value 0. A needle whose value is its own angle has no rest the
+// host could know, and stays where it stood.
+double needleFalling(const NeedleElement& needle, const FailureHold& hold, double f) {
+    if (!needle.table || needle.pointCount == 0) return hold.angle;
     const double rest = rules::calibratedAngle(needle.table, needle.pointCount, needle.header.position, 0.0);
-    const double turn = onTable ? rest - hold.angle : std::remainder(rest - hold.angle, 360.0);
-    return hold.angle + turn * f;
+    return hold.angle + (rest - hold.angle) * f;
 }
 
 }  // namespace
@@ -78,10 +77,13 @@ void showFailure(ElementState& state, double now) {
     const double f = fallen(seconds);
     switch (element->kind) {
         case StaticImage: break;
-        case Needle:
-            state.angle = needleAtRest(*reinterpret_cast<NeedleElement*>(element), hold, f);
-            state.value[0] = hold.value[0] * (1 - f);
+        case Needle: {
+            const auto& needle = *reinterpret_cast<NeedleElement*>(element);
+            const bool onTable = needle.table && needle.pointCount > 0;
+            state.angle = needleFalling(needle, hold, f);
+            state.value[0] = onTable ? hold.value[0] * (1 - f) : hold.value[0];
             break;
+        }
         case Slider:
         case MovingImage:
             state.value[0] = hold.value[0] * (1 - f);

@@ -5,9 +5,11 @@
 //
 // | action | name     | what the pilot sees while the failure is active                      |
 // |--------|----------|----------------------------------------------------------------------|
-// | 0      | run down | what drives it is lost: needles fall to their rest (value 0) over     |
-// |        |          | kFallSeconds, sliders and strips glide to 0, lamps and flags show     |
-// |        |          | state 0, a gyro's sprite topples over kToppleSeconds; texts read on   |
+// | 0      | run down | what drives it is lost: needles fall to their rest (where their       |
+// |        |          | table puts 0) over kFallSeconds, sliders and strips glide to 0, lamps |
+// |        |          | and flags show state 0, a gyro's sprite topples over kToppleSeconds;  |
+// |        |          | texts read on. A needle without a table (its value is its angle) has  |
+// |        |          | no rest the host knows and stays where it stood                       |
 // | 1      | freeze   | it keeps what it showed when the failure began (a stuck instrument)  |
 // | 2      | off      | as run down, and a text display shows its dark box without text      |
 // | 3      | blank    | the same as off: a display blanks, its moving parts come to rest     |
