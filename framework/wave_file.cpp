@@ -14,17 +14,18 @@ bool parseWave(const void* resource, uint32_t size, ParsedWave& out) {
     if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) {
         return false;
     }
-    // The chunks end where the RIFF length says, but never past the resource.
-    uint64_t end = uint64_t(8) + le32(bytes + 4);
-    if (end > size) end = size;
+    // A chunk is walked while its start lies within the RIFF length; what it
+    // holds is taken at its own length, bounded only by the resource itself,
+    // so an understated RIFF length does not cut a chunk that starts inside it.
+    const uint64_t riffEnd = uint64_t(8) + le32(bytes + 4);
 
     bool haveFormat = false, haveData = false;
     uint64_t at = 12;
-    while (at + 8 <= end) {
+    while (at < riffEnd && at + 8 <= size) {
         const uint8_t* chunk = bytes + at;
         uint64_t length = le32(chunk + 4);
         const uint64_t contentStart = at + 8;
-        const uint64_t available = end - contentStart;
+        const uint64_t available = size - contentStart;
         if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveFormat) {
             if (length < 14 || length > available) break;  // fails, with nothing half-found left in out
             out.format = chunk + 8;

@@ -27,12 +27,13 @@ struct ParsedWave {
     uint32_t dataLength = 0;
 };
 
-// Checks "RIFF" at 0 and "WAVE" at 8, then walks the chunks up to the end the
-// RIFF length gives; the first "fmt " (at least 14 bytes) and the first "data"
-// count, all others are skipped, each step rounded up to an even length.
-// The walk never reads outside the `size` bytes it was given: a RIFF length
-// or a "data" length that runs past them is cut to what is there, and the
-// walk ends at a skipped chunk that does. Fails when either chunk is missing,
+// Checks "RIFF" at 0 and "WAVE" at 8, then walks the chunks whose start lies
+// within the RIFF length; the first "fmt " (at least 14 bytes) and the first
+// "data" count, all others are skipped, each step rounded up to an even
+// length. A chunk is taken at its own length even where it runs past the RIFF
+// length. The walk never reads outside the `size` bytes it was given: a
+// "data" length that runs past them is cut to what is there, and the walk
+// ends at a skipped chunk that does. Fails when either chunk is missing,
 // or the format chunk is shorter than 14 bytes or runs past the end; `out` is
 // then empty.
 bool parseWave(const void* resource, uint32_t size, ParsedWave& out);

@@ -39,6 +39,8 @@ constexpr uint32_t aircraftSymbolDown = 0x1030F;
 constexpr uint32_t attitudeCageKnob = 0x10345;
 constexpr uint32_t gearLever = 0x10022;
 constexpr uint32_t airbrakeSwitch = 0x10035;
-constexpr uint32_t flapsIncrease = 0x100DE;     // one notch more flap (towards DN)
-constexpr uint32_t flapsDecrease = 0x100DF;     // one notch less flap (towards UP)
+// The flap indicator's knob: its lower half shows an up-arrow and sends the
+// first, its upper half a down-arrow and sends the second.
+constexpr uint32_t flapsNotchUp = 0x100DE;      // one notch less flap (towards UP)
+constexpr uint32_t flapsNotchDown = 0x100DF;    // one notch more flap (towards DN)
 }  // namespace key

@@ -67,9 +67,9 @@ const char* areaKindName(uint32_t kind) {
 
 const char* failureActionName(uint32_t action) {
     switch (action) {
-        case 0: return "zero";
+        case 0: return "run-down";
         case 1: return "freeze";
-        case 2: return "hide";
+        case 2: return "off";
         case 3: return "blank";
         default: return "freeze";
     }

@@ -18,7 +18,8 @@ constexpr uint32_t kKnownMouseFlags = 0x20000000u | 0x00200000u | 0x00800000u | 
 // "up", "none"; null for a value no cursor has.
 const char* cursorName(int32_t cursor);
 const char* areaKindName(uint32_t kind);
-// What the host does with a failure action: "zero", "freeze", "hide", "blank".
+// What the host does with a failure action (host/core/failures.h):
+// "run-down", "freeze", "off", "blank".
 const char* failureActionName(uint32_t action);
 
 // "0x00DCDCDC (220, 220, 220)"

@@ -41,7 +41,8 @@ struct DisplayItem {
 
     // How the item is drawn and lit.
     bool transparent = false;    // pure black pixels are not drawn
-    bool luminous = false;       // at night, lit by the panel light
+    bool luminous = false;       // at night, lit by the panel light: flagged so, on a lit
+                                 // face, or in a gauge that lights nothing of its own
     bool bright = false;         // at night, kept at full brightness
 
     // The picture drawn (the icon state's picture for an icon, the strip of

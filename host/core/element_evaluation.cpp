@@ -189,102 +189,132 @@ void releasePictures(GaugeInstance& gauge) {
 void resetElements(GaugeInstance& gauge) {
     for (ElementState& state : gauge.elements()) {
         state.placed = false;
-        state.frozen = false;
         state.hidden = false;
+        // A failure's hold outlives initialize: the instrument stays failed
+        // as it was until the failure clears.
     }
 }
 
+namespace {
+
+// Reads an element's sources, calls its callbacks and works out what it
+// shows live. A failure does not stop this: the module's logic runs on.
+void evaluateElement(ElementState& state, uint32_t version, const SimulationPort& sim) {
+    ElementHeader* element = state.element;
+    state.hidden = false;
+    const UpdateCallback update = updateCallbackOf(element, version);
+
+    switch (element->kind) {
+        case StaticImage: break;
+
+        case Needle: {
+            auto& needle = as<NeedleElement>(element);
+            double value = axisValue(needle.source, update ? nullptr : needle.callback, sim);
+            if (update) value = update(element);
+            value = finiteOr(value, state.value[0]);
+            state.value[0] = value;
+            // Without a table the value is the angle, a direction the
+            // needle turns to the short way; on a table it travels along
+            // the scale.
+            const double target = rules::calibratedAngle(needle.table, needle.pointCount, element->position, value);
+            const double limit = needle.maxDegreesPerUpdate;
+            if (!state.placed) {
+                state.angle = target;
+            } else if (needle.table && needle.pointCount > 0) {
+                state.angle = rules::limitTurn(state.angle, target, limit);
+            } else {
+                state.angle = rules::limitTurnToDirection(state.angle, target, limit);
+            }
+            break;
+        }
+
+        case String: {
+            auto& text = as<StringElement>(element);
+            for (HostVar& source : text.sources) readSource(source, sim);
+            if (text.callback && text.text) {
+                state.value[0] = text.callback(&text);
+                text.text[text.maxChars] = '\0';
+            }
+            break;
+        }
+
+        case Slider: {
+            auto& slider = as<SliderElement>(element);
+            double x = axisValue(slider.xSource, slider.xCallback, sim);
+            double y = axisValue(slider.ySource, slider.yCallback, sim);
+            if (update) x = update(element);
+            state.value[0] = finiteOr(x, state.value[0]);
+            state.value[1] = finiteOr(y, state.value[1]);
+            break;
+        }
+
+        case Icon: {
+            auto& icon = as<IconElement>(element);
+            double value = axisValue(icon.source, update ? nullptr : icon.callback, sim);
+            if (update) value = update(element);
+            state.value[0] = finiteOr(value, state.value[0]);
+            // A state below 0 hides the icon; one past the last shows the last.
+            const long k = std::lround(state.value[0]);
+            const long last = long(std::max(icon.stateCount, 1u)) - 1;
+            state.hidden = state.hidden || k < 0;
+            state.state = int(std::clamp(k, 0L, last));
+            break;
+        }
+
+        case MovingImage: {
+            auto& moving = as<MovingImageElement>(element);
+            double x = axisValue(moving.xSource, moving.xCallback, sim);
+            double y = axisValue(moving.ySource, moving.yCallback, sim);
+            if (update) x = update(element);
+            state.value[0] = finiteOr(x, state.value[0]);
+            state.value[1] = finiteOr(y, state.value[1]);
+            break;
+        }
+
+        case Sprite: {
+            auto& sprite = as<SpriteElement>(element);
+            double x = axisValue(sprite.xSource, sprite.xCallback, sim);
+            double y = axisValue(sprite.ySource, sprite.yCallback, sim);
+            double turn = axisValue(sprite.rotationSource, sprite.rotationCallback, sim);
+            if (update) y = update(element);
+            state.value[0] = finiteOr(x, state.value[0]);
+            state.value[1] = finiteOr(y, state.value[1]);
+            state.value[2] = finiteOr(turn, state.value[2]);
+            break;
+        }
+    }
+    state.placed = true;
+    state.evaluated = true;
+}
+
+}  // namespace
+
 void updateGaugeElements(GaugeInstance& gauge, const SimulationPort& sim) {
     const uint32_t version = gauge.version();
+    const double now = sim.time();
     PluginCall call(gauge.module().fileName().c_str(), gauge.name(), gauge.origin.c_str(), "a callback");
     int index = 0;
     for (ElementState& state : gauge.elements()) {
         call.element(index++);
-        ElementHeader* element = state.element;
-        const FailureEffect failure = activeFailure(*element, sim);
-        state.hidden = failure == FailureEffect::Hide || (failure == FailureEffect::Blank && element->kind != String);
-        state.frozen = failure == FailureEffect::Freeze;
-        if (state.frozen) continue;
-        const bool zero = failure == FailureEffect::Zero;
-        const UpdateCallback update = updateCallbackOf(element, version);
-
-        switch (element->kind) {
-            case StaticImage: break;
-
-            case Needle: {
-                auto& needle = as<NeedleElement>(element);
-                double value = axisValue(needle.source, update ? nullptr : needle.callback, sim);
-                if (update) value = update(element);
-                if (zero) value = 0;
-                value = finiteOr(value, state.value[0]);
-                state.value[0] = value;
-                // Without a table the value is the angle.
-                const double target = rules::calibratedAngle(needle.table, needle.pointCount, element->position, value);
-                state.angle = state.placed ? rules::limitTurn(state.angle, target, needle.maxDegreesPerUpdate) : target;
-                state.placed = true;
-                break;
+        const FailureEffect failure = activeFailure(*state.element, sim);
+        if (failure == state.failure.effect) {
+            evaluateElement(state, version, sim);
+        } else {
+            // What the element showed until now is what the failure holds;
+            // an element that has shown nothing yet holds its first live
+            // picture.
+            const bool placed = state.evaluated;
+            ElementState before;
+            if (placed) {
+                std::copy(std::begin(state.value), std::end(state.value), std::begin(before.value));
+                before.angle = state.angle;
+                before.state = state.state;
+                before.text = state.text;
             }
-
-            case String: {
-                auto& text = as<StringElement>(element);
-                for (HostVar& source : text.sources) readSource(source, sim);
-                if (failure == FailureEffect::Blank) {
-                    if (text.text) text.text[0] = '\0';
-                    break;
-                }
-                if (text.callback && text.text) {
-                    state.value[0] = text.callback(&text);
-                    text.text[text.maxChars] = '\0';
-                }
-                break;
-            }
-
-            case Slider: {
-                auto& slider = as<SliderElement>(element);
-                double x = axisValue(slider.xSource, slider.xCallback, sim);
-                double y = axisValue(slider.ySource, slider.yCallback, sim);
-                if (update) x = update(element);
-                state.value[0] = zero ? 0 : finiteOr(x, state.value[0]);
-                state.value[1] = zero ? 0 : finiteOr(y, state.value[1]);
-                break;
-            }
-
-            case Icon: {
-                auto& icon = as<IconElement>(element);
-                double value = axisValue(icon.source, update ? nullptr : icon.callback, sim);
-                if (update) value = update(element);
-                if (zero) value = 0;
-                state.value[0] = finiteOr(value, state.value[0]);
-                // A state below 0 hides the icon; one past the last shows the last.
-                const long k = std::lround(state.value[0]);
-                const long last = long(std::max(icon.stateCount, 1u)) - 1;
-                state.hidden = state.hidden || k < 0;
-                state.state = int(std::clamp(k, 0L, last));
-                break;
-            }
-
-            case MovingImage: {
-                auto& moving = as<MovingImageElement>(element);
-                double x = axisValue(moving.xSource, moving.xCallback, sim);
-                double y = axisValue(moving.ySource, moving.yCallback, sim);
-                if (update) x = update(element);
-                state.value[0] = zero ? 0 : finiteOr(x, state.value[0]);
-                state.value[1] = zero ? 0 : finiteOr(y, state.value[1]);
-                break;
-            }
-
-            case Sprite: {
-                auto& sprite = as<SpriteElement>(element);
-                double x = axisValue(sprite.xSource, sprite.xCallback, sim);
-                double y = axisValue(sprite.ySource, sprite.yCallback, sim);
-                double turn = axisValue(sprite.rotationSource, sprite.rotationCallback, sim);
-                if (update) y = update(element);
-                state.value[0] = zero ? 0 : finiteOr(x, state.value[0]);
-                state.value[1] = zero ? 0 : finiteOr(y, state.value[1]);
-                state.value[2] = zero ? 0 : finiteOr(turn, state.value[2]);
-                break;
-            }
+            evaluateElement(state, version, sim);
+            holdFailure(state, failure, now, placed ? before : state);
         }
+        showFailure(state, now);
     }
 }
 
@@ -341,6 +371,20 @@ TextAlign alignOf(uint32_t flags, uint32_t centre, uint32_t end) {
     return TextAlign::Start;
 }
 
+// The night lighting rule, as a cockpit's instrument lighting works: what
+// lies on a lit face is lit with it (an element whose parent is luminous is
+// luminous too, so a setting window or a needle on a glowing dial stays as
+// readable as the dial), and a gauge that lights nothing of its own, whose
+// elements carry no luminous flag at all, is lit as a whole by the cockpit's
+// flood light. Bright elements (lamps, displays with their own light) keep
+// full brightness either way.
+bool floodLit(const GaugeInstance& gauge) {
+    for (const ElementState& state : gauge.elements()) {
+        if (state.element->imageFlags & ImageLuminous) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
@@ -349,6 +393,7 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
     list.width = gauge.width;
     list.height = gauge.height;
     list.items.resize(gauge.elements().size());
+    const bool flood = floodLit(gauge);
     int index = 0;
     for (ElementState& state : gauge.elements()) {
         ElementHeader* element = state.element;
@@ -359,7 +404,8 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
         item.depth = state.depth;
         item.hidden = state.hidden;
         item.transparent = element->imageFlags & ImageTransparent;
-        item.luminous = element->imageFlags & ImageLuminous;
+        const bool onLitFace = state.parent >= 0 && list.items[size_t(state.parent)].luminous;
+        item.luminous = flood || (element->imageFlags & ImageLuminous) || onLitFace;
         item.bright = element->imageFlags & ImageBright;
         item.resource = element->resource;
         item.image = state.pictures.empty() ? nullptr : state.pictures[0];
@@ -375,7 +421,13 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
                 break;
             case String: {
                 const auto& text = as<StringElement>(element);
-                item.text = text.text ? std::string(text.text, strnlen(text.text, text.maxChars)) : std::string();
+                if (state.blanked) {
+                    item.text.clear();
+                } else if (state.failure.effect == FailureEffect::Freeze) {
+                    item.text = state.failure.text.substr(0, text.maxChars);
+                } else {
+                    item.text = text.text ? std::string(text.text, strnlen(text.text, text.maxChars)) : std::string();
+                }
                 item.boxWidth = text.boxWidth;
                 item.boxHeight = text.boxHeight;
                 item.textColour = text.textColour;

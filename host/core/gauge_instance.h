@@ -12,6 +12,7 @@
 #include "framework/gauge_records.h"
 #include "host/core/bitmap.h"
 #include "host/core/display_list.h"
+#include "host/core/failures.h"
 
 namespace host {
 
@@ -41,9 +42,15 @@ struct ElementState {
     double value[3] = {0, 0, 0};  // per axis (x, y, rotation), or the single value
     double angle = 0;             // needle angle as drawn
     bool placed = false;          // false until the first update after initialize
+    bool evaluated = false;       // false until the first update after install
     int state = 0;                // icon state
-    bool hidden = false;
-    bool frozen = false;          // a failure holds the last values
+    bool hidden = false;          // an icon whose state is below 0
+
+    // A failure in force (failures.h): what the element showed when it
+    // began, from which its failed picture is drawn; and whether a text
+    // display draws its box without its text.
+    FailureHold failure;
+    bool blanked = false;
 };
 
 class GaugeInstance {

@@ -66,7 +66,10 @@
 // and colours are multiplied by a tint: a bright item keeps full brightness
 // (no tint), a luminous one is lit by the panel light (each channel times
 // panelLight's channel / 255), and everything else darkens to nightLevel of
-// its brightness. Window and mask shapes are never tinted.
+// its brightness. Window and mask shapes are never tinted. Which items are
+// luminous is the display list's to say: evaluation marks what lies on a lit
+// face, and every item of a gauge that lights nothing of its own, luminous
+// (the night lighting rule, in host/core/element_evaluation.cpp).
 //
 // Pictures are converted to Cairo surfaces once and cached by the Image's
 // address (with its size and pixel storage as a check); call forgetPictures()

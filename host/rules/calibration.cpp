@@ -42,10 +42,15 @@ double senseOf(const NonlinearityPoint* table, uint32_t count, ElementPoint pivo
     }
     return 1.0;
 }
-}  // namespace
 
-double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot, double value) {
-    if (!table || count == 0) return value;
+// Whether a table runs round a closed dial: its first and last points are
+// the same place on the face, so its last value and its first are one mark.
+bool closedDial(const NonlinearityPoint* table, uint32_t count) {
+    return count > 2 && table[0].x == table[count - 1].x && table[0].y == table[count - 1].y &&
+           table[count - 1].value != table[0].value;
+}
+
+double angleOnTable(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot, double value) {
     double angle = direction(table[0], pivot);
     if (count == 1) return angle;
     const bool increasing = table[count - 1].value >= table[0].value;
@@ -66,9 +71,33 @@ double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPo
     return angle;  // beyond the last point
 }
 
+}  // namespace
+
+double calibratedAngle(const NonlinearityPoint* table, uint32_t count, ElementPoint pivot, double value) {
+    if (!table || count == 0) return value;
+    const double first = table[0].value;
+    const double last = table[count - 1].value;
+    const bool beyondLast = last >= first ? value > last : value < last;
+    if (!beyondLast || !closedDial(table, count) || !std::isfinite(value)) {
+        return angleOnTable(table, count, pivot, value);
+    }
+    // Round the dial again: whole spans of the table are whole sweeps of it,
+    // and what is left over is read on the table itself.
+    const double span = last - first;
+    const double turns = std::floor((value - first) / span);
+    const double sweep = angleOnTable(table, count, pivot, last) - angleOnTable(table, count, pivot, first);
+    return angleOnTable(table, count, pivot, value - turns * span) + turns * sweep;
+}
+
 double limitTurn(double current, double target, double limit) {
     if (limit <= 0) return target;
     return current + std::clamp(target - current, -limit, limit);
+}
+
+double limitTurnToDirection(double current, double target, double limit) {
+    const double turn = shortestTurn(current, target);
+    if (limit <= 0 || std::fabs(turn) <= limit) return target;
+    return current + std::clamp(turn, -limit, limit);
 }
 
 }  // namespace rules

@@ -52,11 +52,11 @@ void airbrakeSwitch(Simulation& sim, int32_t) {
 constexpr int kFlapNotches = 5;
 constexpr double kFlapNotch = kFullTravel / kFlapNotches;
 
-void flapsIncrease(Simulation& sim, int32_t) {
+void flapsNotchDown(Simulation& sim, int32_t) {
     const double notch = std::floor(sim.variables().number(var::flapPosition) / kFlapNotch + 1e-9) + 1;
     sim.variables().set(var::flapPosition, std::min(notch, double(kFlapNotches)) * kFlapNotch);
 }
-void flapsDecrease(Simulation& sim, int32_t) {
+void flapsNotchUp(Simulation& sim, int32_t) {
     const double notch = std::ceil(sim.variables().number(var::flapPosition) / kFlapNotch - 1e-9) - 1;
     sim.variables().set(var::flapPosition, std::max(notch, 0.0) * kFlapNotch);
 }
@@ -110,10 +110,13 @@ std::vector<KeyEventInfo> jetKeyEvents() {
          gearLever},
         {key::airbrakeSwitch, "airbrake_switch", "puts the airbrakes fully out, or fully in when they are out",
          airbrakeSwitch},
-        {key::flapsIncrease, "flaps_increase", "lowers the flaps to the next of five notches, at most fully down",
-         flapsIncrease},
-        {key::flapsDecrease, "flaps_decrease", "raises the flaps to the notch above, at most fully up",
-         flapsDecrease},
+        // The knob's halves answer their cursors: the up-arrow raises the
+        // flaps and the pointer moves up towards UP; the down-arrow lowers them.
+        {key::flapsNotchUp, "flaps_notch_up",
+         "raises the flaps to the notch above, at most fully up (the flap knob's up-arrow half)", flapsNotchUp},
+        {key::flapsNotchDown, "flaps_notch_down",
+         "lowers the flaps to the next of five notches, at most fully down (the flap knob's down-arrow half)",
+         flapsNotchDown},
     };
 }
 

@@ -14,14 +14,20 @@ VarType Simulation::variableType(int32_t id) const {
 }
 
 void Simulation::sendKeyEvent(uint32_t id, int32_t value) {
+    // The oldest half goes when the log is full: trimming now and then keeps
+    // the cost of an event constant.
+    if (keyEvents_.size() >= 2 * kKeyEventsKept) {
+        keyEvents_.erase(keyEvents_.begin(), keyEvents_.end() - std::ptrdiff_t(kKeyEventsKept));
+    }
     keyEvents_.emplace_back(id, value);
     if (const KeyEventInfo* info = findKeyEvent(id)) {
         info->handle(*this, value);
         return;
     }
-    char text[96];
-    std::snprintf(text, sizeof text, "key event 0x%X (value %d) has no handler in this host; ignored", id, value);
-    log_.once(Severity::Warning, text);
+    if (!unhandledReported_.insert(id).second) return;
+    char text[112];
+    std::snprintf(text, sizeof text, "key event 0x%X has no handler in this host; ignored (first value %d)", id, value);
+    log_.warning(text);
 }
 
 namespace {

@@ -42,10 +42,13 @@ public:
     VarValue readVariable(int32_t id) const override { return variables_.read(id); }
     bool writeVariable(int32_t id, double value) override { return variables_.set(id, value); }
 
-    // Acts on a key event as the simulator does. An event nobody handles is
-    // logged once.
+    // Acts on a key event as the simulator does. An event number nobody
+    // handles is logged once, whatever values it comes with.
     void sendKeyEvent(uint32_t id, int32_t value) override;
-    // Every key event received, in order (id, value), for tests and traces.
+    // The key events received most recently, in order (id, value), for tests
+    // and traces: the last kKeyEventsKept at least, never more than twice as
+    // many, so a long session does not grow it without bound.
+    static constexpr size_t kKeyEventsKept = 4096;
     const std::vector<std::pair<uint32_t, int32_t>>& keyEvents() const { return keyEvents_; }
 
     // Simulated time in seconds since the start; the clock variables (hours,
@@ -88,6 +91,7 @@ private:
     Log& log_;
     VariableTable variables_;
     std::vector<std::pair<uint32_t, int32_t>> keyEvents_;
+    std::set<uint32_t> unhandledReported_;
     std::set<uint32_t> failures_;
     double time_ = 0.0;
     double timeOfDayAtStart_ = 12.0 * 3600.0;

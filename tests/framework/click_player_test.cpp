@@ -158,6 +158,11 @@ TEST_F(ClickPlayerTest, TruncatedWavePlaysOnlyTheBytesThatAreThere) {
     EXPECT_EQ(played(0), std::vector<uint8_t>(good.begin(), good.begin() + 200));
 }
 
+TEST_F(ClickPlayerTest, DataStartingInsideAnUnderstatedRiffLengthPlaysWhole) {
+    EXPECT_EQ(play(UnderstatedRiff), ClickPlayed);
+    EXPECT_EQ(played(0), samplesOf(Good));
+}
+
 TEST_F(ClickPlayerTest, FullTableTakesNoFurtherNumber) {
     EXPECT_EQ(play(Good), ClickPlayed);
     EXPECT_EQ(play(DataFirst), ClickPlayed);

@@ -51,6 +51,9 @@ TEST(WaveFile, ChunksFoundOrRefused) {
         {"empty data", riff({fmt, chunk("data", 0)}), true, 20, 16, 44, 0},
         // The RIFF length ends the walk: a chunk beyond it is not seen.
         {"data past the RIFF length", riff({fmt, data}, -18), false, 0, 0, 0, 0},
+        // A chunk that starts inside an understated RIFF length is taken whole.
+        {"data starting inside an understated RIFF length", riff({fmt, data}, -5), true, 20, 16, 44, 10},
+        {"fmt starting inside an understated RIFF length", riff({data, fmt}, -20), true, 38, 16, 20, 10},
         // A RIFF length past the resource is cut to the resource.
         {"RIFF length past the end", riff({fmt, data}, 5000), true, 20, 16, 44, 10},
         // A data length past the end keeps what is there.

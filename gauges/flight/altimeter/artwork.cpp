@@ -58,12 +58,13 @@ constexpr double kWindowLeft = 200, kWindowTop = 145, kWindowRight = 264, kWindo
 constexpr double kWindowGrey = 8.0 / 255.0;
 
 // The case and what sits on it: three screws and, in the fourth corner, the
-// setting knob, whose click boxes are x 40..78, y 250..274.
+// setting knob, centred between its click boxes (x 40..54 and 64..78, y
+// 250..274), so each half of it raises or lowers the setting.
 constexpr double kCaseCornerRadius = 22.0;
 constexpr double kScrewInset = 22.0;
 constexpr double kScrewRadius = 9.0;
-constexpr double kKnobX = 54.0, kKnobY = 262.0;
-constexpr double kKnobRadius = 17.0;
+constexpr double kKnobX = 59.0, kKnobY = 263.0;  // between the two click boxes
+constexpr double kKnobRadius = 14.0;
 constexpr int kKnobRidges = 24;
 
 // Needles: each bitmap's size, the pivot pixel inside it, and the needle's

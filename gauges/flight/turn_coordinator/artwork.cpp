@@ -81,6 +81,19 @@ void ballArc(cairo_t* cr, double radius, double from, double to) {
     cairo_arc(cr, kArmX, kArmY, radius, art::dial::radians(from), art::dial::radians(to));
 }
 
+// The glass channel's fluid: pale, brightest along its middle, darker
+// towards its walls, as a lit glass cylinder looks; radial about the ball's
+// arm pivot at (cx, cy).
+cairo_pattern_t* glassPattern(double cx, double cy) {
+    cairo_pattern_t* glass =
+        cairo_pattern_create_radial(cx, cy, kArmLength - kChannelHalfWidth, cx, cy, kArmLength + kChannelHalfWidth);
+    cairo_pattern_add_color_stop_rgb(glass, 0.0, 0.55, 0.56, 0.52);
+    cairo_pattern_add_color_stop_rgb(glass, 0.35, 0.90, 0.90, 0.85);
+    cairo_pattern_add_color_stop_rgb(glass, 0.65, 0.86, 0.86, 0.80);
+    cairo_pattern_add_color_stop_rgb(glass, 1.0, 0.50, 0.50, 0.46);
+    return glass;
+}
+
 void drawTube(cairo_t* cr) {
     // From the ball's centre at one end of its table to the other.
     const double left = ballDegrees(-tc::kBallEnd), right = ballDegrees(tc::kBallEnd);
@@ -102,12 +115,7 @@ void drawTube(cairo_t* cr) {
     // darker towards its walls, as a lit glass cylinder looks.
     ballArc(cr, kArmLength, from, to);
     cairo_set_line_width(cr, 2 * kChannelHalfWidth);
-    cairo_pattern_t* glass = cairo_pattern_create_radial(kArmX, kArmY, kArmLength - kChannelHalfWidth, kArmX, kArmY,
-                                                         kArmLength + kChannelHalfWidth);
-    cairo_pattern_add_color_stop_rgb(glass, 0.0, 0.55, 0.56, 0.52);
-    cairo_pattern_add_color_stop_rgb(glass, 0.35, 0.90, 0.90, 0.85);
-    cairo_pattern_add_color_stop_rgb(glass, 0.65, 0.86, 0.86, 0.80);
-    cairo_pattern_add_color_stop_rgb(glass, 1.0, 0.50, 0.50, 0.46);
+    cairo_pattern_t* glass = glassPattern(kArmX, kArmY);
     cairo_set_source(cr, glass);
     cairo_pattern_destroy(glass);
     cairo_stroke(cr);
@@ -153,10 +161,24 @@ void drawFace(cairo_t* cr, int width, int height) {
                        {.topLeft = 35, .topRight = 120, .bottomLeft = 160, .bottomRight = 70});
 }
 
+// The ball's picture is keyed (a pixel is drawn whole or not at all), so its
+// round edge is smoothed onto a thin ring of the glass it floats in: the
+// same fluid, radial about the arm's pivot, so wherever the arm swings the
+// ring matches the channel under it and only the ball's own soft edge shows.
+// The ring stays inside the channel and clear of the reference wires.
+constexpr double kBallHaloRadius = kBallRadius + 0.5;
+static_assert(kBallHaloRadius <= kChannelHalfWidth);
+
 // Only the ball is painted; the arm up to the pivot stays transparent.
 void drawBall(cairo_t* cr, int, int) {
     const double x = kBallPivotX + kArmLength, y = kBallPivotY;
     cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, kBallHaloRadius, 0, 2 * std::numbers::pi);
+    cairo_pattern_t* glass = glassPattern(kBallPivotX, kBallPivotY);
+    cairo_set_source(cr, glass);
+    cairo_pattern_destroy(glass);
+    cairo_fill(cr);
     cairo_new_path(cr);
     cairo_arc(cr, x, y, kBallRadius, 0, 2 * std::numbers::pi);
     cairo_pattern_t* shade =

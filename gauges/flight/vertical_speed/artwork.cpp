@@ -27,13 +27,9 @@ double unitsDegrees(double units) {
     return rules::calibratedAngle(vertical_speed::kScale, vertical_speed::kPivot, units);
 }
 
-// The dial's 5 and 10 are the table's points at 625 and 1250.
-static_assert(5 * 100 * vertical_speed::kUnitsPerFootPerMinute == 625);
-static_assert(10 * 100 * vertical_speed::kUnitsPerFootPerMinute == 1250);
-
 // Marks every hundred feet per minute up to 10, then every 250 up to 25,
 // long ones every 500; numbered at 5, 10 and 20 (beyond 10 the scale closes
-// up and there is no room for more). The needle stops a little past 25 (the
+// up and there is no room for more). The needle stops a little past 27 (the
 // table's 3600), where a stop mark is drawn.
 constexpr double kNumbers[] = {5, 10, 20};
 constexpr double kLongStep = 5, kLastMark = 25;

@@ -32,8 +32,10 @@ constexpr NonlinearityPoint kScale[] = {
 // The limiter keeps the value within the table's end points.
 constexpr double kLimit = 7200;
 
-// The scale reads in hundreds of feet per minute at this many units per foot
-// per minute: the table's 625 and 1250 are its 5 and 10.
-constexpr double kUnitsPerFootPerMinute = 1.25;
+// The source reads 1/256 metre per second: one foot per minute is 0.00508
+// metre per second, 1.30048 units. The dial's marks and numbers stand where
+// true feet per minute land through the table, so 1,000 ft/min is drawn at
+// 1300.48 (the table's 625 and 1250 are only its points).
+constexpr double kUnitsPerFootPerMinute = 1.30048;
 
 }  // namespace vertical_speed

@@ -31,7 +31,9 @@ void redMark(cairo_t* cr, Centre c, double inner, double outer, double degrees, 
 namespace tachometer_art {
 using namespace jet::tachometer;
 constexpr Centre kCentre = centreOf(kPivot);
-constexpr double kOuterMarks = 57, kInnerMarks = 33;
+// The inner scale's ring lies well inside the outer numerals, so 100 fits
+// between it and the outer marks.
+constexpr double kOuterMarks = 57, kInnerMarks = 30.5;
 
 void drawFace(cairo_t* cr, int width, int height) {
     roundInstrument(cr, width, height, kCentre, 58.5, 64);
@@ -39,14 +41,19 @@ void drawFace(cairo_t* cr, int width, int height) {
     for (int percent = 50; percent <= 110; ++percent) {
         const double a = angleOf(kOuterTable, kPivot, percent);
         const bool ten = percent % 10 == 0, five = percent % 5 == 0;
-        mark(cr, kCentre, kOuterMarks - (ten ? 8 : five ? 5.5 : 3.5), kOuterMarks, a, ten ? 2.3 : five ? 1.4 : 1.0);
+        // The 100 mark, red, a little shorter, so its numeral has room.
+        const double length = percent == 100 ? 5 : ten ? 8 : five ? 5.5 : 3.5;
+        mark(cr, kCentre, kOuterMarks - length, kOuterMarks, a, ten ? 2.3 : five ? 1.4 : 1.0);
         if (ten && percent <= 100) {
             char text[16];
             std::snprintf(text, sizeof text, "%d", percent);
-            label(cr, text, kCentre, 43.5, a, 9.5);
+            // 100 stands across the gap between the inner scale's ring and
+            // the outer marks: a little smaller, it clears both.
+            const bool hundred = percent == 100;
+            label(cr, text, kCentre, hundred ? 40.5 : 43.5, a, hundred ? 8.5 : 9.5);
         }
     }
-    redMark(cr, kCentre, kOuterMarks - 8, kOuterMarks + 1, angleOf(kOuterTable, kPivot, 100) + 0.01, 1.6);
+    redMark(cr, kCentre, kOuterMarks - 5, kOuterMarks + 1, angleOf(kOuterTable, kPivot, 100) + 0.01, 1.6);
     // The small inner scale, 0 to 50, every 2 percent.
     cairo_save(cr);
     cairo_set_line_width(cr, 0.8);
@@ -63,18 +70,19 @@ void drawFace(cairo_t* cr, int width, int height) {
         if (ten) {
             char text[16];
             std::snprintf(text, sizeof text, "%d", percent / 10);
-            label(cr, text, kCentre, 23, a, 7);
+            label(cr, text, kCentre, 21, a, 7);
         }
     }
-    // In the lower left, where neither scale has marks inside the outer one.
+    // In the lower left, where neither scale has marks inside the outer
+    // one; the inner scale's multiplier under the legend, clear of its 5.
     dial::text(cr, "% RPM", kCentre.x - 17, kCentre.y + 17, 6);
-    dial::text(cr, "x10", kCentre.x - 1, kCentre.y + 27, 4.8);
+    dial::text(cr, "x10", kCentre.x - 17, kCentre.y + 25, 4.8);
 }
 
 void add(art::Artwork& artwork) {
     artwork.bitmap(kFace, kFaceSize.width, kFaceSize.height, drawFace);
     addNeedle(artwork, kLongNeedle, kLongNeedleSize, kNeedlePivot, {55.0, 16.0, 2.6, 2.6, 9.0, 4.0});
-    addNeedle(artwork, kShortNeedle, kShortNeedleSize, kNeedlePivot, {32.0, 14.0, 3.6, 3.6, 7.0, 4.5});
+    addNeedle(artwork, kShortNeedle, kShortNeedleSize, kNeedlePivot, {29.5, 14.0, 3.6, 3.6, 7.0, 4.5});
 }
 }  // namespace tachometer_art
 
@@ -177,8 +185,10 @@ void drawFace(cairo_t* cr, int width, int height) {
         const char text[] = {char('0' + division), '\0'};
         label(cr, text, kCentre, 25.5, at(division * kUnitsPerDivision), 9);
     }
-    dial::text(cr, "FUEL", kCentre.x, kCentre.y + 10, 5.5);
-    dial::text(cr, "PRESS", kCentre.x, kCentre.y + 17, 5.5);
+    // Below the 0 and the 5, at the foot of the dial where the needle never
+    // stands, so no reading covers the legend.
+    dial::text(cr, "FUEL", kCentre.x, kCentre.y + 28, 5);
+    dial::text(cr, "PRESS", kCentre.x, kCentre.y + 34.5, 5);
 }
 
 void add(art::Artwork& artwork) {
@@ -204,6 +214,9 @@ void drawFace(cairo_t* cr, int width, int height) {
         mark(cr, kCentre, kMarkOuter - (even ? 6.5 : whole ? 4.5 : 2.5), kMarkOuter, at(g),
              even ? 2.0 : whole ? 1.2 : 0.8);
     }
+    // The needle's stop at -5, beyond the last mark: a red pin that ends the
+    // scale, so the gap after 10 does not read as more scale.
+    redMark(cr, kCentre, kMarkOuter - 7, kMarkOuter + 1, at(kLowestG), 2.4);
     for (int g = -4; g <= 10; g += 2) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", g);

@@ -388,7 +388,11 @@ void drawFace(cairo_t* cr, int width, int height) {
             label(cr, n.text, kCentre, 44, (at(kLimitFpm) + at(-kLimitFpm) + 360) / 2, 11);
             continue;
         }
-        for (int sign : {1, -1}) label(cr, n.text, kCentre, 44, at(sign * n.fpm), 11);
+        // The half-thousand's point sits on the side of its numeral that
+        // faces the mark: drawn further in, it clears the mark and reads
+        // ".5", not "5".
+        const double radius = n.fpm == 500 ? 39 : 44;
+        for (int sign : {1, -1}) label(cr, n.text, kCentre, radius, at(sign * n.fpm), 11);
     }
     dial::text(cr, "UP", 27, 53, 6.5);
     dial::text(cr, "DN", 27, 78, 6.5);

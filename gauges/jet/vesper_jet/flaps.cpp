@@ -33,9 +33,9 @@ ElementHeader* const roots[] = {&face.element.header, nullptr};
 MouseArea areas[] = {
     {.kind = AreaParent, .cursor = CursorNone, .helpId = 0xAB24},
     {.kind = AreaChild, .x = 0, .y = 54, .width = 50, .height = 53, .cursor = CursorUp,
-     .mouseFlags = kKnobMouseFlags, .keyEvent = key::flapsIncrease},
+     .mouseFlags = kKnobMouseFlags, .keyEvent = key::flapsNotchUp},
     {.kind = AreaChild, .x = 0, .y = 0, .width = 50, .height = 53, .cursor = CursorDown,
-     .mouseFlags = kKnobMouseFlags, .keyEvent = key::flapsDecrease},
+     .mouseFlags = kKnobMouseFlags, .keyEvent = key::flapsNotchDown},
     {.kind = AreaEndParent},
     {.kind = AreaEnd},
 };

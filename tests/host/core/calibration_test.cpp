@@ -97,11 +97,63 @@ TEST(Calibration, ATableTurnsOneWayThroughout) {
     EXPECT_NEAR(rules::calibratedAngle(doubled, 4, origin, 3), -270, 1e-9);
 }
 
+// A closed dial: a hand of one turn per 1,000 that the table runs over ten
+// times, its first and last points both straight up.
+constexpr NonlinearityPoint kTenTurns[] = {
+    {66, 0, 0},     {66, 132, 500},  {66, 0, 1000},  {66, 132, 1500}, {66, 0, 2000},  {66, 132, 2500}, {66, 0, 3000},
+    {66, 132, 3500}, {66, 0, 4000},  {66, 132, 4500}, {66, 0, 5000},  {66, 132, 5500}, {66, 0, 6000},  {66, 132, 6500},
+    {66, 0, 7000},  {66, 132, 7500}, {66, 0, 8000},  {66, 132, 8500}, {66, 0, 9000},  {66, 132, 9500}, {66, 0, 10000}};
+// One turn in ten points, the first and last the same place.
+constexpr NonlinearityPoint kOneTurn[] = {{66, 6, 0},      {100, 18, 1000}, {121, 46, 2000}, {121, 83, 3000},
+                                          {100, 110, 4000}, {66, 122, 5000}, {33, 111, 6000}, {11, 83, 7000},
+                                          {11, 46, 8000},  {32, 17, 9000},  {66, 6, 10000}};
+constexpr ElementPoint kHandsPivot{66, 64};
+
+TEST(Calibration, AClosedDialRunsRoundPastItsLastPoint) {
+    // Past the end, the reading goes on modulo the table's span, and the
+    // angle on continuously, whole sweeps added.
+    struct Case {
+        const NonlinearityPoint* table;
+        uint32_t count;
+        double value, sameAs;
+    } cases[] = {
+        {kTenTurns, 21, 12500, 2500}, {kTenTurns, 21, 35000, 5000}, {kTenTurns, 21, 10250, 250},
+        {kOneTurn, 11, 12500, 2500},  {kOneTurn, 11, 35000, 5000},  {kOneTurn, 11, 20000, 0},
+    };
+    for (const Case& c : cases) {
+        expectSameDirection(rules::calibratedAngle(c.table, c.count, kHandsPivot, c.value),
+                            rules::calibratedAngle(c.table, c.count, kHandsPivot, c.sameAs));
+    }
+    // Continuous across the end, so a limited needle turns the right way.
+    const double justBefore = rules::calibratedAngle(kOneTurn, 11, kHandsPivot, 9990);
+    const double justAfter = rules::calibratedAngle(kOneTurn, 11, kHandsPivot, 10010);
+    EXPECT_GT(justAfter, justBefore);
+    EXPECT_LT(justAfter - justBefore, 2.0);
+    // Below the first point, and on every table that is not closed, the end
+    // point holds.
+    EXPECT_DOUBLE_EQ(rules::calibratedAngle(kOneTurn, 11, kHandsPivot, -500),
+                     rules::calibratedAngle(kOneTurn, 11, kHandsPivot, 0));
+    EXPECT_DOUBLE_EQ(rules::calibratedAngle(kOneTurn, 10, kHandsPivot, 12500),
+                     rules::calibratedAngle(kOneTurn, 10, kHandsPivot, 9000));
+}
+
 TEST(Calibration, TurningLimit) {
+    // Along a scale: the difference as it stands, never across the stop.
     EXPECT_DOUBLE_EQ(rules::limitTurn(270, 810, 6), 276);
     EXPECT_DOUBLE_EQ(rules::limitTurn(276, 270, 6), 270);
     EXPECT_DOUBLE_EQ(rules::limitTurn(0, 359, 360), 359);
     EXPECT_DOUBLE_EQ(rules::limitTurn(0, 1000, 0), 1000);   // 0: no limit
+    // To a direction: the short way, across +x too.
+    struct Case {
+        double current, target, limit, after;
+    } cases[] = {
+        {350, 10, 6, 356}, {356, 10, 6, 362}, {362, 10, 6, 368}, {368, 10, 6, 10}, {10, 350, 6, 4},
+        {-10, 10, 6, -4},  {0, 359, 360, 359}, {0, 1000, 0, 1000}, {90, 95, 6, 95},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(rules::limitTurnToDirection(c.current, c.target, c.limit), c.after)
+            << c.current << " to " << c.target;
+    }
 }
 
 }  // namespace

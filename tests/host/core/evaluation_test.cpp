@@ -91,23 +91,49 @@ TEST_F(Kinds, IconStateIsTheModulesOwnValue) {
     EXPECT_EQ(events[1], (std::pair<uint32_t, int32_t>{0xF002, int32_t(MouseLeftSingle)}));
 }
 
+// Each failure action as the element shows it, with the callbacks running
+// on throughout: the freeze holds the needle, the run-down slider glides to
+// rest over its seconds, the lamp (off) goes to state 0 and stays drawn, the
+// blanked text loses its text while its callback still writes the buffer.
 TEST_F(Kinds, FailureActions) {
     vars().set(var::altitude, 100);
     frame();
+    ASSERT_DOUBLE_EQ(item(Slider_).shiftX, 10);  // 100 x 0.1
+    ASSERT_TRUE(host.input().press(*gauge, 16, 17, host::MouseButton::Left, 0));  // the icon to state 1
+    host.input().release(0);
+    frame();
+    ASSERT_EQ(item(Icon_).state, 1);
+
     simulation.setFailure(7, true);
     vars().set(var::altitude, 200);
     frame();
-    EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);     // action 1: frozen at 100
-    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 0);      // action 0: zero
-    EXPECT_DOUBLE_EQ(item(Slider_).shiftY, 0);
-    EXPECT_TRUE(item(Icon_).hidden);                // action 2: hidden
-    EXPECT_FALSE(item(Strip).hidden);               // its children are still drawn
-    EXPECT_FALSE(item(Text).hidden);                // action 3: the box stays, the text goes
+    EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);  // action 1: frozen at 100
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 10);  // action 0: where it stood...
+    EXPECT_EQ(item(Icon_).state, 0);             // action 2: the lamp dark, still drawn
+    EXPECT_FALSE(item(Icon_).hidden);
+    EXPECT_FALSE(item(Text).hidden);             // action 3: the box stays, the text goes
     EXPECT_EQ(item(Text).text, "");
+    EXPECT_STREQ(element<StringElement>(Text).text, "200");  // ...but its callback ran
+
+    frame();
+    EXPECT_GT(item(Slider_).shiftX, 9);          // ...then falling
+    EXPECT_LT(item(Slider_).shiftX, 10);
+    EXPECT_LT(item(Slider_).shiftY, 10);
+
+    // The module's own logic runs on: a click still steps the icon's value.
+    ASSERT_TRUE(host.input().press(*gauge, 16, 17, host::MouseButton::Left, 0));
+    host.input().release(0);
+    for (int i = 0; i < 30; ++i) frame();        // 1.5 s more
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 0);   // at rest
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftY, 0);
+    EXPECT_NEAR(item(Needle_).angle, 90, 1e-9);
+
     simulation.setFailure(7, false);
     frame();
     EXPECT_NEAR(item(Needle_).angle, 180, 1e-9);
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 20);
     EXPECT_EQ(item(Text).text, "200");
+    EXPECT_EQ(item(Icon_).state, 2);
     EXPECT_FALSE(item(Icon_).hidden);
 }
 
@@ -132,13 +158,17 @@ TEST_F(Kinds, DisplayListDumpsAsText) {
     frame();
     const std::string dump = gauge->display.dump();
     EXPECT_EQ(dump.substr(0, dump.find('\n')), "gauge Kinds 100x80");
-    EXPECT_NE(dump.find("  1 Needle res=1100 pivot=(50,40) offset=(2,2) angle=45.000 transparent\n"), std::string::npos)
-        << dump;
-    EXPECT_NE(dump.find("  2 Text at=(20,2) box=40x12 text=\"50\" colour=0000FFFF background=00080808 "
-                        "font=\"Courier New\" highlight=1..2/000000FF\n"),
+    // Everything lies on the luminous face, so everything is lit with it.
+    EXPECT_NE(dump.find("0 Picture res=1000 at=(0,0) luminous\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  1 Needle res=1100 pivot=(50,40) offset=(2,2) angle=45.000 transparent luminous\n"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("    5 Strip res=1400 window=1403 at=(40,60) travel=(25.600,0.000) transparent\n"), std::string::npos)
+    EXPECT_NE(dump.find("  2 Text at=(20,2) box=40x12 text=\"50\" colour=0000FFFF background=00080808 "
+                        "font=\"Courier New\" highlight=1..2/000000FF luminous\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("    5 Strip res=1400 window=1403 at=(40,60) travel=(25.600,0.000) transparent luminous\n"),
+              std::string::npos)
         << dump;
 }
 

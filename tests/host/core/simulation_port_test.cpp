@@ -88,8 +88,9 @@ TEST_F(OwnPort, SourcesFailuresAndTheSelectionComeFromThePort) {
     port.failures.insert(7);
     port.numbers[var::altitude] = 80;
     host.frame();
-    EXPECT_TRUE(item(Icon_).hidden);
-    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 0);   // zeroed
+    EXPECT_EQ(item(Icon_).state, 0);             // off
+    EXPECT_FALSE(item(Icon_).hidden);
+    EXPECT_DOUBLE_EQ(item(Slider_).shiftX, 5);   // running down from 50, on the port's clock
     EXPECT_DOUBLE_EQ(item(Needle_).angle, 45);   // frozen
     EXPECT_EQ(item(Text).text, "");              // blanked
 }

@@ -191,7 +191,7 @@ TEST_F(AltimeterRender, NothingLandsOutsideTheFaceNotEvenFarOffElements) {
     EXPECT_PIXEL_NEAR(near.surface(), 25, 25, 0xFFFFFF, 0);
 }
 
-TEST_F(AltimeterRender, NightLightsTheLuminousFaceWarmAndDarkensTheWindow) {
+TEST_F(AltimeterRender, NightLightsTheLuminousFaceWarmAndTheWindowOnIt) {
     alt.show(var::altitude, 0);
     Picture d(308, 306, kBackdrop), n(308, 306, kBackdrop);
     render(renderer, d, alt.list(), 1.0, day());
@@ -212,13 +212,14 @@ TEST_F(AltimeterRender, NightLightsTheLuminousFaceWarmAndDarkensTheWindow) {
     EXPECT_PIXEL_NEAR(n.surface(), bx, by, rgb(red(lit), green(lit) * 200 / 255, blue(lit) * 140 / 255), 2);
     EXPECT_LT(lightness(pixel(n.surface(), bx, by)), best - 30);
 
-    // The window is not flagged bright or luminous: it darkens to a fifth.
+    // The window carries no lighting flag of its own but lies on the lit
+    // face, so it is lit with it: its figures' red stays 220, not a fifth.
     int brightestText = 0;
     for (int y = 145; y < 167; ++y) {
         for (int x = 200; x < 264; ++x) brightestText = std::max(brightestText, red(pixel(n.surface(), x, y)));
     }
-    EXPECT_LE(brightestText, 46);
-    EXPECT_GE(brightestText, 38);
+    EXPECT_GE(brightestText, 200);
+    EXPECT_LE(brightestText, 222);
 }
 
 TEST_F(AltimeterRender, AtScaleTwoEverythingLandsTwiceAsFar) {

@@ -1,6 +1,7 @@
 // The altimeter plug-in, loaded for real through the host core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -122,6 +123,51 @@ TEST_F(Altimeter, KnobAreasSendThePressureEventsAndTheWindowFollows) {
     click(70, 260);
     frames(1);
     EXPECT_EQ(item(SettingWindow).text, "1014 ");
+}
+
+// The knob is drawn where its two click boxes are: along the boxes' middle
+// rows it reaches as far into the lowering half (x 40..54) as into the
+// raising half (x 64..78). Around it lie the case (an even grey) and the
+// bezel (near black there); the knob is neither.
+TEST_F(Altimeter, KnobIsDrawnUnderBothClickAreas) {
+    frames(1);
+    const host::Image& face = *item(Face).image;
+    const int caseGrey = panel_test::lightness(face.at(8, 262));
+    auto onKnob = [&](int x, int y) {
+        const int l = panel_test::lightness(face.at(x, y));
+        return l > 10 && std::abs(l - caseGrey) > 2;
+    };
+    for (int y : {256, 259, 262}) {  // above the shadow it casts down and right
+        int lowering = 0, raising = 0;
+        for (int x = 40; x < 54; ++x) lowering += onKnob(x, y);
+        for (int x = 64; x < 78; ++x) raising += onKnob(x, y);
+        EXPECT_GE(lowering, 5) << "row " << y;
+        EXPECT_GE(raising, 5) << "row " << y;
+        EXPECT_LE(std::abs(lowering - raising), 3) << "row " << y << ": " << lowering << " against " << raising;
+    }
+}
+
+// At night the setting window lies on the lit dial and is lit with it: the
+// contrast of its figures against its dark background stays most of what it
+// is by day.
+TEST_F(Altimeter, SettingWindowStaysReadableAtNight) {
+    frames(1);
+    auto contrast = [&](const host::render::Lighting& lighting) {
+        const panel_test::Picture picture = panel_test::Picture::ofGauge(list(), lighting);
+        int darkest = 255, lightest = 0;
+        for (int y = 145; y < 167; ++y) {
+            for (int x = 200; x < 264; ++x) {
+                const int l = panel_test::lightness(picture.at(x + 0.5, y + 0.5));
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        }
+        return lightest - darkest;
+    };
+    const int day = contrast({});
+    const int night = contrast({.night = true});
+    EXPECT_GT(day, 150);
+    EXPECT_GT(night, day * 6 / 10) << "day " << day << ", night " << night;
 }
 
 TEST_F(Altimeter, HoldingTheKnobRepeatsWhileHeld) {

@@ -88,18 +88,30 @@ TEST_F(Attitude, CardShiftsByTwiceTheLimitedPitchAndBothTurnByMinusTheBank) {
     EXPECT_DOUBLE_EQ(item(Card).shiftY, -86);
 }
 
-TEST_F(Attitude, VacuumFailureShowsLevelFlight) {
+// With the vacuum gone the gyro does not snap level: it stays where it
+// stood, then topples over seconds of simulated time, slowly at first, to a
+// bank 40 degrees steeper and a card 12 pitch units lower, while the
+// aircraft flies level. Repaired, it shows the attitude again.
+TEST_F(Attitude, VacuumFailureTopplesTheGyroOverSeconds) {
     show(20, 30);
     simulation.setFailure(8, true);
-    frames(1);
-    EXPECT_DOUBLE_EQ(item(Card).shiftY, 0);
-    EXPECT_DOUBLE_EQ(item(Card).angle, 0);
-    EXPECT_DOUBLE_EQ(item(Ring).angle, 0);
+    show(0, 0);
+    EXPECT_NEAR(item(Card).shiftY, 40, 0.01);
+    EXPECT_NEAR(item(Card).angle, -30, 0.01);
+    frames(180);  // 10 s: a quarter of the way (it speeds up as it goes)
+    EXPECT_NEAR(item(Card).angle, -40, 0.3);
+    EXPECT_NEAR(item(Ring).angle, -40, 0.3);
+    EXPECT_NEAR(item(Card).shiftY, 34, 0.2);
+    frames(200);  // past 20 s: toppled
+    EXPECT_DOUBLE_EQ(item(Card).angle, -70);
+    EXPECT_DOUBLE_EQ(item(Ring).angle, -70);
+    EXPECT_DOUBLE_EQ(item(Card).shiftY, 16);
+    EXPECT_FALSE(item(Face).hidden);
     EXPECT_FALSE(item(Card).hidden);
     simulation.setFailure(8, false);
     frames(1);
-    EXPECT_DOUBLE_EQ(item(Card).shiftY, 40);
-    EXPECT_DOUBLE_EQ(item(Ring).angle, -30);
+    EXPECT_DOUBLE_EQ(item(Card).shiftY, 0);
+    EXPECT_DOUBLE_EQ(item(Ring).angle, 0);
 }
 
 TEST_F(Attitude, NoClickableAreaOnlyTheToolTip) {

@@ -221,16 +221,19 @@ TEST_F(Timer, ButtonsWorkWithoutSound) {
     EXPECT_EQ(shown(), "000:00");
 }
 
-TEST_F(Timer, PowerFailureBlanksBothDisplays) {
+// A power failure blanks both displays, but the stopwatch goes on counting
+// through it and is right when they come back.
+TEST_F(Timer, PowerFailureBlanksBothDisplaysAndTheTimerCountsOn) {
     start();
     seconds(2);
     simulation.setFailure(1, true);
-    seconds(1);
+    seconds(75);
     EXPECT_TRUE(item(SecondsDisplay).text.empty());
     EXPECT_TRUE(item(MinutesDisplay).text.empty());
+    EXPECT_FALSE(item(Case).hidden);
     simulation.setFailure(1, false);
     seconds(1);
-    EXPECT_FALSE(item(SecondsDisplay).text.empty());
+    EXPECT_EQ(shown(), "001:18");
 }
 
 // The stopwatch on its own: the click sounds before the buttons change anything.

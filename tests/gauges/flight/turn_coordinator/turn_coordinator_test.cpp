@@ -1,4 +1,7 @@
 // The turn coordinator plug-in, loaded for real through the host core.
+#include <algorithm>
+#include <cmath>
+
 #include "tests/support/loaded_gauge.h"
 
 namespace {
@@ -120,6 +123,30 @@ TEST_F(TurnCoordinator, MarksAndTubeAgreeWithTheTables) {
     EXPECT_GT(lightness(facePixel(kBallPivot, kArm, ballLeft())), 150);
     EXPECT_LT(lightness(facePixel(kBallPivot, kArm, ballRight() - 10)), 60);
     EXPECT_LT(lightness(facePixel(kBallPivot, kArm, ballLeft() + 10)), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// The ball's picture is keyed, a pixel drawn whole or not at all: its round
+// edge is smoothed onto a ring of the glass it floats in, so no pixel at the
+// ball's edge is left transparent to leave a notch in the ball's outline.
+TEST_F(TurnCoordinator, BallEdgeIsSmoothOnTheGlass) {
+    frames(1);
+    const host::Image& ball = *item(Ball).image;
+    constexpr double kCentreX = 0.5 + 187.0, kCentreY = 12.5, kEdge = 11.5;
+    int edgePixels = 0, notches = 0;
+    for (int y = 0; y < ball.height(); ++y) {
+        for (int x = 150; x < ball.width(); ++x) {
+            const double r = std::hypot(x + 0.5 - kCentreX, y + 0.5 - kCentreY);
+            if (r < kEdge - 0.5 || r > kEdge + 0.25) continue;
+            ++edgePixels;
+            notches += (ball.at(x, y) & 0xFFFFFFu) == 0;
+        }
+    }
+    EXPECT_GT(edgePixels, 40);
+    EXPECT_EQ(notches, 0);
 }
 
 }  // namespace

@@ -110,12 +110,21 @@ TEST_F(VerticalSpeed, InstrumentFailureHoldsTheNeedle) {
     EXPECT_SAME_DIRECTION(needleAngle(), upperStop());
 }
 
-// The long marks at 0, 5 and 10 and the stop marks stand where the needle
-// points at the table's points; between them the face is dark.
-TEST_F(VerticalSpeed, MarksStandAtTheTablesPoints) {
+// The long marks at 0, 5 and 10 stand where the needle points at true feet
+// per minute (the source is 1/256 metre per second, 1,000 ft/min 1300.48),
+// the stop marks at the table's stops; beside them the face is dark.
+TEST_F(VerticalSpeed, MarksStandWhereTrueFeetPerMinuteLand) {
+    constexpr double kFootPerMinute = 1.30048;
     struct Case {
         double value, radius;
-    } cases[] = {{0, 106}, {625, 106}, {1250, 106}, {-625, 106}, {-1250, 106}, {3600, 110}, {-3600, 110}};
+    } cases[] = {{0, 106},
+                 {500 * kFootPerMinute, 106},
+                 {1000 * kFootPerMinute, 106},
+                 {-500 * kFootPerMinute, 106},
+                 {-1000 * kFootPerMinute, 106},
+                 {-2000 * kFootPerMinute, 106},
+                 {3600, 110},
+                 {-3600, 110}};
     for (const Case& c : cases) {
         show(var::verticalSpeed, c.value);
         EXPECT_GT(lightness(facePixel(kPivot, c.radius, needleAngle())), 180) << c.value;

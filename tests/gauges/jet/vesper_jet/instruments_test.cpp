@@ -1,8 +1,10 @@
 // What each gauge shows for its readings: the update callbacks' limits and
 // conversions, the needles beyond their tables, and the pictures chosen by
 // the consecutive numbering of icon states and sprite masks.
+#include <algorithm>
 #include <limits>
 
+#include "host/rules/calibration.h"
 #include "jet_module.h"
 #include "jet_tables.h"
 
@@ -115,10 +117,13 @@ TEST_F(Instruments, NeedlesStandWhereTheirTablesPutThem) {
         {var::exhaustGasTemperature, 2291, "EGT", 1, egt::kPivot, 57, 12},
         {var::fuelQuantityFraction, 0.25, "Fuel_Quantity", 1, fuel_quantity::kPivot, 12, 32},
         {var::fuelPressure, 3, "Fuel_Pressure", 1, fuel_pressure::kPivot, 69, 13},  // 3 x 20 = 60
-        // Above 10,000 feet the broad and long hands stay at their tables'
-        // last point, straight up; the short hand reads on.
-        {var::altitude, 12500, "Altimeter", 2, altimeter::kPivot, 66, 6},
-        {var::altitude, 12500, "Altimeter", 3, altimeter::kPivot, 66, 0},
+        // Above 10,000 feet the broad and long hands go on round their
+        // closed dials: 13,000 reads 3,000 on the broad hand, 12,500 reads
+        // 500 on the long.
+        {var::altitude, 13000, "Altimeter", 2, altimeter::kPivot, 121, 83},
+        {var::altitude, 12500, "Altimeter", 3, altimeter::kPivot, 66, 132},
+        {var::altitude, 35000, "Altimeter", 2, altimeter::kPivot, 66, 122},
+        {var::altitude, 35000, "Altimeter", 3, altimeter::kPivot, 66, 0},
         {var::altitude, 150000, "Altimeter", 1, altimeter::kPivot, 66, 6},
         {var::altitude, 50000, "Altimeter", 1, altimeter::kPivot, 66, 122},
     };
@@ -128,12 +133,51 @@ TEST_F(Instruments, NeedlesStandWhereTheirTablesPutThem) {
         EXPECT_NEAR(turnBetween(directionOf(c.pivot, c.x, c.y), item(c.gauge, c.element).angle), 0.0, 1e-9)
             << c.gauge << " element " << c.element << " reading " << c.value;
     }
-    // Beyond their tables' ends the two hands stand at the angle of the end.
-    show(var::altitude, 10000);
-    const double broadAtEnd = item("Altimeter", 2).angle, longAtEnd = item("Altimeter", 3).angle;
-    show(var::altitude, 99999);
-    EXPECT_DOUBLE_EQ(item("Altimeter", 2).angle, broadAtEnd);
-    EXPECT_DOUBLE_EQ(item("Altimeter", 3).angle, longAtEnd);
+}
+
+// Above 10,000 feet, read off the picture as a pilot reads it: each hand's
+// paint where its reading lies on the dial, on a part of the face that is
+// dark without the hands.
+TEST_F(Instruments, AltimeterReadsAboveTenThousandFeetOnARender) {
+    using namespace jet::altimeter;
+    const struct {
+        double feet;
+        const NonlinearityPoint* table;
+        uint32_t points;
+        double reading, reach;
+    } cases[] = {
+        {12500, kBroadHandTable, 11, 2500, 24}, {12500, kLongHandTable, 21, 500, 44},
+        {35000, kBroadHandTable, 11, 5000, 24}, {35000, kLongHandTable, 21, 0, 44},
+        {35000, kShortHandTable, 11, 35000, 18},
+    };
+    for (const auto& c : cases) {
+        show(var::altitude, c.feet);
+        const panel_test::Picture picture = panel_test::Picture::ofGauge(gauge("Altimeter").display);
+        const double angle = rules::calibratedAngle(c.table, c.points, kPivot, c.reading);
+        const panel_test::FacePoint tip = panel_test::needleTip(kPivot, angle, c.reach);
+        EXPECT_LT(panel_test::lightness(panel_test::imagePixel(*item("Altimeter", 0).image, tip)), 90)
+            << c.feet << " ft, reading " << c.reading;
+        EXPECT_GT(panel_test::lightness(picture.at(tip.x, tip.y)), 170) << c.feet << " ft, reading " << c.reading;
+    }
+}
+
+// The jet's gauges mark nothing luminous: at night the cockpit's flood light
+// lights each of them whole, so its white markings stay readable, not dimmed
+// to a fifth like the panel around them.
+TEST_F(Instruments, FloodLitAtNight) {
+    for (const char* name : {"Altimeter", "Fuel_Pressure", "Accelerometer"}) {
+        const panel_test::Picture day = panel_test::Picture::ofGauge(gauge(name).display);
+        const panel_test::Picture night = panel_test::Picture::ofGauge(gauge(name).display, {.night = true});
+        int lightestDay = 0, lightestNight = 0;
+        for (int y = 0; y < day.height(); ++y) {
+            for (int x = 0; x < day.width(); ++x) {
+                lightestDay = std::max(lightestDay, panel_test::lightness(day.at(x + 0.5, y + 0.5)));
+                lightestNight = std::max(lightestNight, panel_test::lightness(night.at(x + 0.5, y + 0.5)));
+            }
+        }
+        EXPECT_GT(lightestDay, 200) << name;
+        EXPECT_GT(lightestNight, lightestDay * 7 / 10) << name;
+    }
 }
 
 TEST_F(Instruments, FuelPercentIsWrittenBackIntoTheElement) {
@@ -230,9 +274,17 @@ TEST_F(Instruments, AttitudeSpritesSliderAndMasks) {
 }
 
 TEST_F(Instruments, FailuresActOnTheirElements) {
+    using namespace jet;
+    // Off (pitot, 3:2): the needle falls to rest at 0 over a second and a
+    // half, and the face stays.
+    show(var::airspeed, 300);
+    const double flying = item("Airspeed", 1).angle;
     simulation.setFailure(3, true);
-    frames(1);
-    EXPECT_TRUE(item("Airspeed", 1).hidden);
+    frames(2);
+    EXPECT_FALSE(item("Airspeed", 1).hidden);
+    EXPECT_NE(item("Airspeed", 1).angle, flying);
+    frames(26);
+    EXPECT_NEAR(turnBetween(directionOf(airspeed::kPivot, 66, 5), item("Airspeed", 1).angle), 0.0, 1e-9);
     simulation.setFailure(3, false);
     show(var::fuelQuantityFraction, 0.5);
     simulation.setFailure(10, true);
@@ -245,6 +297,21 @@ TEST_F(Instruments, FailuresActOnTheirElements) {
     show(var::setHeading, 30);
     EXPECT_DOUBLE_EQ(shown("Compass", 2), 10);  // the heading pointer is frozen
     EXPECT_DOUBLE_EQ(shown("Compass", 1), 30);  // the course arrow has no binding
+    simulation.setFailure(12, false);
+
+    // Electrics off (20:2 on the fuel gauge's face and needle): the case
+    // stays on the panel, drawn as before, and the needle falls to E.
+    show(var::fuelQuantityFraction, 0.75);
+    const panel_test::Picture before = panel_test::Picture::ofGauge(gauge("Fuel_Quantity").display);
+    simulation.setFailure(20, true);
+    frames(30);
+    const panel_test::Picture failed = panel_test::Picture::ofGauge(gauge("Fuel_Quantity").display);
+    EXPECT_FALSE(item("Fuel_Quantity", 0).hidden);
+    for (auto [x, y] : {std::pair{3, 3}, {48, 90}, {90, 48}, {12, 32}}) {
+        EXPECT_NE(failed.at(x, y), panel_test::kBackdrop) << x << ", " << y;
+        EXPECT_EQ(failed.at(x, y), before.at(x, y)) << x << ", " << y;
+    }
+    EXPECT_NEAR(turnBetween(directionOf(fuel_quantity::kPivot, 20, 77), item("Fuel_Quantity", 1).angle), 0.0, 1e-9);
 }
 
 }  // namespace

@@ -221,9 +221,9 @@ TEST_F(Module, FlapAreasTwoHalvesAndTheRowBetween) {
         uint32_t event;
         Cursor cursor;
     } cases[] = {
-        {0, key::flapsDecrease, CursorDown},  {52, key::flapsDecrease, CursorDown},
-        {53, 0, CursorNone},                  {54, key::flapsIncrease, CursorUp},
-        {105, key::flapsIncrease, CursorUp},
+        {0, key::flapsNotchDown, CursorDown},  {52, key::flapsNotchDown, CursorDown},
+        {53, 0, CursorNone},                  {54, key::flapsNotchUp, CursorUp},
+        {105, key::flapsNotchUp, CursorUp},
     };
     for (const auto& c : cases) {
         auto hit = host.input().areaAt(gauge("Flaps"), 25, c.y, MouseLeftSingle);
@@ -238,6 +238,16 @@ TEST_F(Module, FlapAreasTwoHalvesAndTheRowBetween) {
         EXPECT_EQ(hit->area->mouseFlags, MouseLeftSingle | MouseDownRepeat);
     }
     EXPECT_EQ(host.input().pointedArea(gauge("Flaps"), 25, 53)->area->kind, AreaParent);
+
+    // Each half moves the pointer the way its arrow shows.
+    show(var::flapPosition, 16383);
+    const double atDown = item("Flaps", 1).shiftY;
+    ASSERT_TRUE(click("Flaps", 25, 80));  // the up-arrow
+    frames(1);
+    EXPECT_LT(item("Flaps", 1).shiftY, atDown);
+    ASSERT_TRUE(click("Flaps", 25, 20));  // the down-arrow
+    frames(1);
+    EXPECT_DOUBLE_EQ(item("Flaps", 1).shiftY, atDown);
 }
 
 }  // namespace

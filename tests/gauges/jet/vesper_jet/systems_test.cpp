@@ -52,19 +52,19 @@ TEST_F(Systems, AirbrakeSwitchAndFlapNotches) {
     EXPECT_DOUBLE_EQ(number(var::airbrakePosition), 0);
 
     const double notch = 16383.0 / 5;
-    send(key::flapsIncrease);
+    send(key::flapsNotchDown);
     EXPECT_DOUBLE_EQ(number(var::flapPosition), notch);
-    send(key::flapsIncrease, 9);
+    send(key::flapsNotchDown, 9);
     EXPECT_DOUBLE_EQ(number(var::flapPosition), 16383);
-    send(key::flapsDecrease, 2);
+    send(key::flapsNotchUp, 2);
     EXPECT_DOUBLE_EQ(number(var::flapPosition), 3 * notch);
     vars().set(var::flapPosition, 5000);  // between the 20 and 40 notches
-    send(key::flapsIncrease);
+    send(key::flapsNotchDown);
     EXPECT_DOUBLE_EQ(number(var::flapPosition), 2 * notch);
     vars().set(var::flapPosition, 5000);
-    send(key::flapsDecrease);
+    send(key::flapsNotchUp);
     EXPECT_DOUBLE_EQ(number(var::flapPosition), notch);
-    send(key::flapsDecrease, 3);
+    send(key::flapsNotchUp, 3);
     EXPECT_DOUBLE_EQ(number(var::flapPosition), 0);
 }
 
@@ -125,8 +125,8 @@ TEST_F(Systems, EveryVariableAndEventOfTheModuleIsInTheTables) {
     }
     for (uint32_t id : {key::pressureSettingUp, key::pressureSettingDown, key::setHeadingUp, key::setHeadingDown,
                         key::adfCardUp, key::adfCardDown, key::aircraftSymbolUp, key::aircraftSymbolDown,
-                        key::attitudeCageKnob, key::gearLever, key::airbrakeSwitch, key::flapsIncrease,
-                        key::flapsDecrease}) {
+                        key::attitudeCageKnob, key::gearLever, key::airbrakeSwitch, key::flapsNotchDown,
+                        key::flapsNotchUp}) {
         EXPECT_NE(host::findKeyEvent(id), nullptr) << std::hex << id;
     }
     // Every click area of the module sends one of them.
