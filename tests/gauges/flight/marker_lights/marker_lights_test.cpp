@@ -96,13 +96,16 @@ TEST_F(MarkerLights, OnlyTheExactMarkerValuesLightALamp) {
 
 TEST_F(MarkerLights, FailedReceiverLightsNoLamp) {
     show(var::markerReceived, 2);
+    ASSERT_EQ(item(Lamps).state, 2);
+    // A failed receiver shows its lamps dark (state 0); the lever stays.
     simulation.setFailure(1, true);
     frames(1);
-    EXPECT_TRUE(item(Lamps).hidden);
+    EXPECT_EQ(item(Lamps).state, 0);
+    EXPECT_FALSE(item(Lamps).hidden);
     EXPECT_FALSE(item(Lever).hidden);
     simulation.setFailure(1, false);
     frames(1);
-    EXPECT_FALSE(item(Lamps).hidden);
+    EXPECT_EQ(item(Lamps).state, 2);
 }
 
 TEST_F(MarkerLights, LeverSendsItsToggleOnlyWhenItMoves) {
