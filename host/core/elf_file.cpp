@@ -102,7 +102,8 @@ bool checkSegments(const std::string& file, const Elf64_Ehdr& header, std::strin
     return true;
 }
 
-bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf, std::string& error) {
+bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf, size_t& symbolCount,
+                 std::string& error) {
     if (header.e_shnum == 0 || header.e_shentsize != sizeof(Elf64_Shdr) ||
         !inside(file, header.e_shoff, uint64_t(header.e_shnum) * sizeof(Elf64_Shdr))) {
         error = "section headers lie outside the file (a cut-short or damaged copy?)";
@@ -130,6 +131,7 @@ bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf
             return false;
         }
         const size_t count = symbols.sh_size / sizeof(Elf64_Sym);
+        symbolCount = count;
         for (size_t k = 1; k < count; ++k) {
             Elf64_Sym symbol;
             readAt(file, symbols.sh_offset + k * sizeof symbol, symbol);
@@ -149,6 +151,117 @@ bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf
     return false;
 }
 
+
+// The file offset of a virtual address that lies in a loadable segment's
+// file part, with `size` bytes after it; false when there is none.
+bool fileOffsetOf(const std::string& file, const Elf64_Ehdr& header, uint64_t address, uint64_t size,
+                  uint64_t& offset) {
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        readAt(file, header.e_phoff + uint64_t(i) * sizeof segment, segment);
+        if (segment.p_type != PT_LOAD || address < segment.p_vaddr) continue;
+        const uint64_t into = address - segment.p_vaddr;
+        if (into > segment.p_filesz || size > segment.p_filesz - into) continue;
+        offset = segment.p_offset + into;
+        return inside(file, offset, size);
+    }
+    return false;
+}
+
+// `size` bytes at `address` lie in the memory of one loadable segment.
+bool inMemory(const std::string& file, const Elf64_Ehdr& header, uint64_t address, uint64_t size) {
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        readAt(file, header.e_phoff + uint64_t(i) * sizeof segment, segment);
+        if (segment.p_type != PT_LOAD || address < segment.p_vaddr) continue;
+        const uint64_t into = address - segment.p_vaddr;
+        if (into <= segment.p_memsz && size <= segment.p_memsz - into) return true;
+    }
+    return false;
+}
+
+// The relocations the dynamic loader applies while it maps the file: each
+// table inside the file, each entry of a kind this processor's loader knows,
+// writing inside the module's memory and naming a symbol that exists, the
+// counted relative ones first. A damaged entry would make the loader write
+// anywhere or stop the process with an assertion of its own.
+bool checkRelocations(const std::string& file, const Elf64_Ehdr& header, size_t symbolCount, std::string& error) {
+    Elf64_Phdr dynamic{};
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        readAt(file, header.e_phoff + uint64_t(i) * sizeof segment, segment);
+        if (segment.p_type == PT_DYNAMIC) dynamic = segment;
+    }
+    uint64_t rela = 0, relaSize = 0, relaEntry = sizeof(Elf64_Rela), relativeCount = 0, plt = 0, pltSize = 0;
+    for (uint64_t at = 0; at + sizeof(Elf64_Dyn) <= dynamic.p_filesz; at += sizeof(Elf64_Dyn)) {
+        Elf64_Dyn entry;
+        readAt(file, dynamic.p_offset + at, entry);
+        if (entry.d_tag == DT_NULL) break;
+        switch (entry.d_tag) {
+            case DT_RELA: rela = entry.d_un.d_ptr; break;
+            case DT_RELASZ: relaSize = entry.d_un.d_val; break;
+            case DT_RELAENT: relaEntry = entry.d_un.d_val; break;
+            case DT_RELACOUNT: relativeCount = entry.d_un.d_val; break;
+            case DT_JMPREL: plt = entry.d_un.d_ptr; break;
+            case DT_PLTRELSZ: pltSize = entry.d_un.d_val; break;
+            case DT_REL:
+            case DT_RELSZ: error = "carries relocations of a form this processor does not use"; return false;
+            default: break;
+        }
+    }
+    if (relaEntry != sizeof(Elf64_Rela)) {
+        error = "dynamic section gives relocation entries of a wrong size";
+        return false;
+    }
+    struct Table {
+        uint64_t address, size;
+        bool plt;
+    } tables[] = {{rela, relaSize, false}, {plt, pltSize, true}};
+    for (const Table& table : tables) {
+        if (table.size == 0) continue;
+        uint64_t offset = 0;
+        if (table.size % sizeof(Elf64_Rela) != 0 || !fileOffsetOf(file, header, table.address, table.size, offset)) {
+            error = "relocation table lies outside the file (a damaged copy?)";
+            return false;
+        }
+        for (uint64_t n = 0; n < table.size / sizeof(Elf64_Rela); ++n) {
+            Elf64_Rela entry;
+            readAt(file, offset + n * sizeof entry, entry);
+            const uint64_t type = ELF64_R_TYPE(entry.r_info);
+            const uint64_t symbol = ELF64_R_SYM(entry.r_info);
+            const std::string which = "relocation " + std::to_string(n + 1);
+#if defined(__x86_64__)
+            const bool known = table.plt ? type == R_X86_64_JUMP_SLOT || type == R_X86_64_IRELATIVE
+                                         : type == R_X86_64_RELATIVE || type == R_X86_64_GLOB_DAT ||
+                                               type == R_X86_64_64 || type == R_X86_64_DTPMOD64 ||
+                                               type == R_X86_64_DTPOFF64 || type == R_X86_64_TPOFF64 ||
+                                               type == R_X86_64_IRELATIVE || type == R_X86_64_NONE;
+            const bool relative = type == R_X86_64_RELATIVE;
+#else
+            const bool known = true;
+            const bool relative = true;
+#endif
+            if (!known) {
+                error = which + " is of a kind the loader does not apply (" + std::to_string(type) + ")";
+                return false;
+            }
+            if (!table.plt && n < relativeCount && !relative) {
+                error = which + " should be relative, as the dynamic section counts it";
+                return false;
+            }
+            if (symbol >= symbolCount) {
+                error = which + " names symbol " + std::to_string(symbol) + " of " + std::to_string(symbolCount);
+                return false;
+            }
+            if (!inMemory(file, header, entry.r_offset, sizeof(uint64_t))) {
+                error = which + " writes outside the module's memory";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const ElfSymbol* ElfFile::find(const std::string& name) const {
@@ -160,8 +273,9 @@ const ElfSymbol* ElfFile::find(const std::string& name) const {
 
 bool readElfImage(const std::string& file, ElfFile& elf, std::string& error) {
     Elf64_Ehdr header;
+    size_t symbols = 0;
     return checkHeader(file, header, error) && checkSegments(file, header, error) &&
-           readExports(file, header, elf, error);
+           readExports(file, header, elf, symbols, error) && checkRelocations(file, header, symbols, error);
 }
 
 bool readElfFile(const std::string& path, ElfFile& elf, std::string& error) {
