@@ -77,6 +77,16 @@ TEST(PluginFailure, AMisbehavingRoutineIsNamedAndFailsTheRun) {
 // module) with one to six bits flipped each, as a damaged download leaves
 // them, rendered beside a good gauge.
 TEST(PluginFailure, FlippedCopiesAreRefusedOrRunNeverSignal) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer poisons the gaps between a module's globals, which a
+    // damaged pointer may reach while staying inside the module's own
+    // segments: there the host's reads are sound but reported.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
+#endif
     struct Subject {
         const char* module;
         const char* gauge;
