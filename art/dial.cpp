@@ -85,6 +85,21 @@ void setGrey(cairo_t* cr, double level) {
     cairo_set_source_rgb(cr, g, g, g);
 }
 
+void circle(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_close_path(cr);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
 void instrumentCase(cairo_t* cr, double x, double y, double width, double height, double cornerRadius) {
     cairo_save(cr);
     const double cx = x + width / 2, cy = y + height / 2, half = std::max(width, height) / 2;

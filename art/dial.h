@@ -42,6 +42,11 @@ Point polar(double cx, double cy, double radius, double degrees);
 // Sets an opaque grey, never darker than kNearBlack.
 void setGrey(cairo_t* cr, double level);
 
+// Closed paths, each a new sub-path of the current path: a circle, and a
+// rectangle whose corners are rounded by radius r.
+void circle(cairo_t* cr, double cx, double cy, double r);
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
 // Square instrument case filling (x, y, width, height), with rounded corners
 // and a satin dark finish lit from the top left. Outside the rounded corners
 // nothing is painted.

@@ -17,6 +17,8 @@
 
 namespace {
 
+using art::dial::circle;
+
 namespace dial = art::dial;
 using dial::pixelCentre;
 
@@ -43,12 +45,6 @@ constexpr double kKnobY = adf::kKnobLeft.y + adf::kKnobLeft.height / 2.0;
 constexpr double kKnobRadius = 21;
 
 constexpr double kWhite = 0.95;
-
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_close_path(cr);
-}
 
 // The airplane symbol, nose up, about (cx, cy): fuselage, wings and tailplane.
 void airplanePath(cairo_t* cr, double cx, double cy) {

@@ -18,21 +18,14 @@
 
 namespace {
 
+using art::dial::roundedRect;
+
 using namespace radios_layout;
 namespace dial = art::dial;
 namespace synth = art::synth;
 
 constexpr double kLabelSize = 7.5;
 constexpr double kSmallLabelSize = 6.5;
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 void verticalGradient(cairo_t* cr, double top, double bottom, double topLevel, double bottomLevel) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);

@@ -12,6 +12,8 @@
 
 namespace {
 
+using art::dial::circle;
+
 namespace dial = art::dial;
 namespace synth = art::synth;
 using marker::Lens;
@@ -40,12 +42,6 @@ constexpr Lamp kLamps[] = {
     {marker::kMiddleLens, "A", kWhite},
     {marker::kInnerLens, "I", kRed},
 };
-
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_close_path(cr);
-}
 
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r);

@@ -15,6 +15,9 @@
 
 namespace {
 
+using art::dial::circle;
+using art::dial::roundedRect;
+
 namespace dial = art::dial;
 using dial::pixelCentre;
 
@@ -46,21 +49,6 @@ constexpr Rgb kFlagRed = {0.86, 0.10, 0.07};
 constexpr Rgb kIndexRed = {0.90, 0.12, 0.08};
 
 void setRgb(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
-
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_close_path(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 // A regular octagon with flat sides top, bottom, left and right.
 void octagon(cairo_t* cr, double cx, double cy, double inscribed) {

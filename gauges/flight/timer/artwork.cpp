@@ -10,6 +10,8 @@
 
 namespace {
 
+using art::dial::roundedRect;
+
 using namespace timer_layout;
 namespace dial = art::dial;
 namespace synth = art::synth;
@@ -34,15 +36,6 @@ constexpr double kLabelSize = 9.0;
 constexpr Box kStart = onCase(kStartButton);
 constexpr Box kStopReset = onCase(kStopResetButton);
 static_assert(kStart.y + kStart.height + kLabelGap + kLabelSize < kCaseHeight - 4);
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 // The display window: a bevelled frame round smoked glass, nearly black so
 // that the displays' black boxes sit in it without an edge.

@@ -9,12 +9,6 @@ namespace jet_art {
 
 namespace dial = art::dial;
 
-void circle(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
-    cairo_close_path(cr);
-}
-
 void roundInstrument(cairo_t* cr, int width, int height, Centre centre, double faceRadius, double bezelRadius,
                      unsigned screws) {
     dial::instrumentCase(cr, 0, 0, width, height, 7);

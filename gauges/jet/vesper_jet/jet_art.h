@@ -41,7 +41,7 @@ enum Corners : unsigned {
 };
 
 // A closed circle path, as a new sub-path of the current path.
-void circle(cairo_t* cr, double cx, double cy, double radius);
+using art::dial::circle;
 
 // A square instrument case filling the bitmap, with a round bezel and a black
 // face of faceRadius about the centre, and a screw in the corners named.
