@@ -35,8 +35,8 @@ printf '%-14s %14s %10s %8s\n' target executions coverage crashes
 for target in "${targets[@]}"; do
   name=${target%_fuzz}
   log=$out/$name.log
-  runs=$(grep -o 'stat::number_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*')
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || true)
   crashes=$(find "$out" -maxdepth 1 -name "$name-crash-*" | wc -l)
   printf '%-14s %14s %10s %8s\n' "$name" "${runs:-?}" "${cov:-?}" "$crashes"
   # Keep what adds coverage.
