@@ -5,12 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+stage_started=$SECONDS
+stage() {
+  echo "   ($((SECONDS - stage_started)) s)"
+  stage_started=$SECONDS
+  echo "== $1"
+}
 
-echo "== build and test"
+stage "build and test"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== the installed kit: the example gauge built against it, checked and rendered"
+stage "the installed kit: the example gauge built against it, checked and rendered"
 # A copy of the example outside the tree, so nothing but the installed kit
 # can serve its build.
 kit=$(mktemp -d)
@@ -39,14 +45,17 @@ if cmake --build "$kit/unexported/build" >"$kit/unexported.log" 2>&1 ||
   exit 1
 fi
 
-echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= -DCMAKE_C_FLAGS_DEBUG= -DPANEL_SANITIZE=ON -DPANEL_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-echo "== build and test with clang"
-# clang's warnings, as errors, on the same code. The normal build already
-# fuzzes, so the fuzz runs (label fuzz) are left out here; the seed replays run.
-CC=clang CXX=clang++ scripts/build.sh build-clang -DCMAKE_BUILD_TYPE=Release -DPANEL_BENCHMARKS=OFF -DPANEL_WERROR=ON
+stage "build and test with clang"
+# clang's warnings, as errors, on the same code, built unoptimised to keep
+# the build short. The normal build already fuzzes, so the libFuzzer targets
+# are left out here; the seed replays run.
+CC=clang CXX=clang++ scripts/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= \
+  -DCMAKE_C_FLAGS_DEBUG= -DPANEL_BENCHMARKS=OFF -DPANEL_WERROR=ON -DPANEL_FUZZERS=OFF
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE fuzz
+stage "done"
