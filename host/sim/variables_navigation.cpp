@@ -44,7 +44,8 @@ std::vector<VariableInfo> navigationVariables() {
          "degrees clockwise from the nose to NAV2's station, 0 to 360 (the RMI's NAV needle); 90 when none is heard",
          T::Number, 0.0},
         {var::rmiCardHeading, "rmi_heading",
-         "degrees magnetic, the heading that turns the RMI card: true heading less the nearest VOR's variation",
+         "degrees the RMI card turns clockwise: 360 less the magnetic heading (true heading less the nearest "
+         "VOR's variation), so the heading stands under the index",
          T::Number, 0.0},
         {var::markerReceived, "marker", "0 none, 1 outer, 2 middle, 3 inner: the marker whose cone the aircraft is in",
          T::Number, 0.0},

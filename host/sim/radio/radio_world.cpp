@@ -173,11 +173,13 @@ void RadioWorld::step(VariableTable& table) {
     publish(table, var::dmeDistanceReading, !lower ? 0.0 : timed ? nav2.dme.minutesToStation : nav2.dme.distanceNm);
     publish(table, var::dmeDistanceBarReading, lower ? kDmeReply : kDmeNoReply);
 
-    // RMI: the NAV needle toward NAV2's station, the card on the magnetic heading.
+    // RMI: the NAV needle toward NAV2's station, the card on the magnetic
+    // heading. The host turns a sprite clockwise by its rotation value, so the
+    // card turns by 360 less the heading to bring the heading under the index.
     publish(table, var::navBearing, nav2.station >= 0 && withinReach(navaids_[nav2.station], aircraft)
                                ? relativeBearing(navaids_[nav2.station], aircraft)
                                : kNeedleParked);
-    publish(table, var::rmiCardHeading, wrap360(aircraft.trueHeading - variation_));
+    publish(table, var::rmiCardHeading, wrap360(360.0 - (aircraft.trueHeading - variation_)));
 
     // ADF.
     const int32_t adfKhz = adfFrequencyFromBcd(v.whole(var::adfFrequency), v.whole(var::adfExtendedPart));

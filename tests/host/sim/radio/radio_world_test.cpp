@@ -97,7 +97,9 @@ TEST_F(World, EveryReadingIsWrittenToItsVariable) {
     const double east = -0.5 * 60 * std::cos(37.45 * 3.14159265358979 / 180), north = 6;
     EXPECT_EQ(tuned(2).ident, "AAA");
     EXPECT_NEAR(number(var::navBearing), 360 - std::atan2(-east, north) * 180 / 3.14159265358979, 0.2);
-    EXPECT_NEAR(number(var::rmiCardHeading), 360 - 17, 1e-9);   // ALPHA's variation is nearest
+    // ALPHA's variation (17 east) is nearest: heading 343 magnetic, so the
+    // card turns 17 degrees clockwise to bring 343 under the index.
+    EXPECT_NEAR(number(var::rmiCardHeading), 17, 1e-9);
     // The DME with ALPHA: the slant range in the DISTANCE window.
     EXPECT_NEAR(number(var::dmeDistanceReading), std::hypot(east, north, number(var::altitude) / 6076.115), 0.05);
     EXPECT_EQ(number(var::dmeDistanceBarReading), 10);
