@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "dme_layout.h"
+#include "framework/ids.h"
 #include "host/panel/panel.h"
+#include "host/render/renderer.h"
 #include "host/panel/panel_stage.h"
 #include "host/scenario/scenario.h"
 #include "host/sim/clock.h"
@@ -93,7 +95,6 @@ std::string offPathScenario() {
     return text;
 }
 
-// Where the panel puts a gauge and how large its face is there.
 // How far either side of centre a bar is looked for, in face pixels: past
 // full scale; and how light its paint is.
 constexpr double kSearch = vor_layout::kFullScalePixels + 8;
@@ -103,10 +104,78 @@ constexpr int kBarLightness = 170;
 // the NAV 1 lettering to the left.
 constexpr double kLocalizerRow = vor_layout::kDeviationBar.y + vor_layout::kDeviationBar.height - 28;
 
+// Where the panel puts a gauge and how large its face is there.
 struct Placement {
     host::Rect rect;
     int faceWidth = 0;
 };
+
+// --- The DME. Each DISTANCE drum is read from the picture: the DME drawn
+// again as the panel draws it, at each place its strip may stand, and the
+// place whose window matches the picture's best is the drum's reading.
+
+struct Drum {
+    dme_layout::Box window;
+    int readings;        // the places it is read at
+    double pixelsEach;   // strip travel from one to the next
+    double worth;        // miles a place
+};
+constexpr Drum kDistanceDrums[] = {
+    {dme_layout::kDistanceTens, 10, dme_layout::kDigitPitch, 10},
+    {dme_layout::kDistanceUnits, 10, dme_layout::kDigitPitch, 1},
+    // The rolling drum: hundredths of a mile, 0 to 99.
+    {dme_layout::kDistanceTenths, 100, dme_layout::kRollingPitch / 10, 0.01},
+};
+
+// How unlike two pictures are over a box of panel pixels.
+double unlikeness(const Picture& a, double ax, double ay, const Picture& b, double bx, double by, int width,
+                  int height) {
+    double sum = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = a.at(ax + x + 0.5, ay + y + 0.5), q = b.at(bx + x + 0.5, by + y + 0.5);
+            sum += std::abs(red(p) - red(q)) + std::abs(green(p) - green(q)) + std::abs(blue(p) - blue(q));
+        }
+    }
+    return sum;
+}
+
+// The reading of the DISTANCE window in a snapshot, drum by drum.
+double distanceShown(const Picture& shot, const host::DisplayList& list, const Placement& place,
+                     host::render::GaugeRenderer& renderer) {
+    const double sx = place.rect.width / list.width, sy = place.rect.height / list.height;
+    double miles = 0;
+    for (const Drum& drum : kDistanceDrums) {
+        host::DisplayList again = list;
+        host::DisplayItem* strip = nullptr;
+        for (host::DisplayItem& item : again.items) {
+            if (item.kind == host::DrawKind::Strip && item.x == drum.window.x && item.y == drum.window.y) strip = &item;
+        }
+        if (!strip) {
+            ADD_FAILURE() << "no drum at " << drum.window.x << ", " << drum.window.y;
+            return NAN;
+        }
+        // The window's panel pixels, and a margin of one.
+        const double left = std::floor(drum.window.x * sx) - 1, top = std::floor(drum.window.y * sy) - 1;
+        const int width = int(std::ceil(drum.window.width * sx)) + 2;
+        const int height = int(std::ceil(drum.window.height * sy)) + 2;
+        int best = -1;
+        double bestUnlikeness = 0;
+        for (int k = 0; k < drum.readings; ++k) {
+            strip->travelY = k * drum.pixelsEach;
+            Picture drawn(int(std::ceil(place.rect.width)), int(std::ceil(place.rect.height)));
+            renderer.draw(drawn.cr(), again, 0, 0, sx, sy, {});
+            cairo_surface_flush(drawn.surface());
+            const double u = unlikeness(drawn, left, top, shot, place.rect.x + left, place.rect.y + top, width, height);
+            if (best < 0 || u < bestUnlikeness) {
+                best = k;
+                bestUnlikeness = u;
+            }
+        }
+        miles += best * drum.worth;
+    }
+    return miles;
+}
 
 class ApproachRender : public ::testing::Test {
 protected:
@@ -119,13 +188,52 @@ protected:
         const std::string offPath = out_->write("off-path.scn", offPathScenario());
         offPathStatus_ =
             run(std::string(PANELHOST) + " render " + kPanel + " --scenario " + offPath + common, offPathOutput_);
+        playApproachHere();
+    }
+
+    // Plays the approach in-process as panelhost does, frame by frame on the
+    // shipped stations, keeping where each gauge is placed and, at each
+    // snapshot, where the aircraft is and the DME's display list; from that
+    // list the DISTANCE drums are drawn again at each reading they may show
+    // and matched against panelhost's picture.
+    static void playApproachHere() {
         panel_test::TestHost test;
         host::Panel panel(test.host);
-        if (panel.load(kPanel, {PANEL_GAUGE_DIR})) {
-            panel.layout(1.0);
-            for (const host::PanelPlacement& p : panel.placements()) {
-                placements_[p.gauge->name()] = {p.device, p.gauge->width};
-            }
+        ASSERT_TRUE(panel.load(kPanel, {PANEL_GAUGE_DIR})) << test.firstLogLine();
+        panel.layout(1.0);
+        host::GaugeInstance* dme = nullptr;
+        for (const host::PanelPlacement& p : panel.placements()) {
+            placements_[p.gauge->name()] = {p.device, p.gauge->width};
+            if (p.gauge->name() == kDme) dme = p.gauge;
+        }
+        ASSERT_NE(dme, nullptr);
+        std::vector<host::radio::Navaid> stations;
+        ASSERT_TRUE(host::radio::readNavaids(kSource + "/data/navaids/bay-area.dat", test.log, stations));
+        test.simulation.radio().load(std::move(stations));
+        host::Scenario scenario;
+        ASSERT_TRUE(host::readScenario(kApproach, test.log, scenario)) << test.firstLogLine();
+        host::PanelStage stage(panel);
+        std::map<std::string, host::DisplayList> dmeLists;
+        stage.onSnapshot = [&](const std::string& file, int) {
+            const auto& v = test.simulation.variables();
+            dmeLists[file] = dme->display;
+            where_[file] = {{v.number(var::latitude), v.number(var::longitude)}, v.number(var::altitude)};
+        };
+        host::ScenarioPlayer player(scenario, test.simulation, stage, test.log);
+        ASSERT_EQ(player.bind(), 0);
+        host::FrameClock clock(test.simulation);
+        for (uint64_t n = clock.framesFor(scenario.end()); n > 0; --n) {
+            const double time = clock.next();
+            player.beforeFrame(time);
+            test.host.frame();
+            player.afterFrame(time);
+        }
+        EXPECT_EQ(test.log.errorCount(), 0u) << test.firstLogLine();
+        // Read while the host, which holds the lists' pictures, is alive.
+        host::render::GaugeRenderer renderer;
+        for (const auto& [file, list] : dmeLists) {
+            const Picture shot = snapshot(file);
+            if (shot.width() > 0) distanceShown_[file] = distanceShown(shot, list, placements_.at(kDme), renderer);
         }
     }
     static void TearDownTestSuite() {
@@ -184,6 +292,12 @@ protected:
     static int approachStatus_, offPathStatus_;
     static std::string approachOutput_, offPathOutput_;
     static std::map<std::string, Placement> placements_;
+    struct Position {
+        host::radio::GeoPoint point;
+        double feet;
+    };
+    static std::map<std::string, double> distanceShown_;   // by snapshot
+    static std::map<std::string, Position> where_;
 };
 
 TempFolder* ApproachRender::out_ = nullptr;
@@ -192,6 +306,8 @@ int ApproachRender::offPathStatus_ = -1;
 std::string ApproachRender::approachOutput_;
 std::string ApproachRender::offPathOutput_;
 std::map<std::string, Placement> ApproachRender::placements_;
+std::map<std::string, double> ApproachRender::distanceShown_;
+std::map<std::string, ApproachRender::Position> ApproachRender::where_;
 
 TEST_F(ApproachRender, BothFlightsRenderWithoutAnError) {
     EXPECT_EQ(approachStatus_, 0) << approachOutput_;
@@ -332,6 +448,30 @@ TEST_F(ApproachRender, TheMarkerLampsLightOuterMiddleInnerInTurn) {
                 EXPECT_LT(lightness(colour), 100);
             }
         }
+    }
+}
+
+// The slant range from a point at a height to OAK's DME (37.72591667 N,
+// 122.22358333 W, 13 ft), on a sphere.
+double slantRangeToOak(const host::radio::GeoPoint& from, double feet) {
+    const double ground = host::radio::distanceNm(from, {37.72591667, -122.22358333});
+    const double up = (feet - 13) / kFeetPerNm;
+    return std::sqrt(ground * ground + up * up);
+}
+
+// Down the approach the DISTANCE window counts down to OAK, reading at each
+// snapshot (to its hundredths, truncated) the slant range from where the
+// aircraft is.
+TEST_F(ApproachRender, TheDmeCountsDownToOak) {
+    double last = 1e9;
+    for (const std::string& name : kApproachPictures) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(distanceShown_.count(name), 1u);
+        const double shown = distanceShown_.at(name);
+        const Position& at = where_.at(name);
+        EXPECT_NEAR(shown, slantRangeToOak(at.point, at.feet), 0.025);
+        EXPECT_LT(shown, last);
+        last = shown;
     }
 }
 
