@@ -179,31 +179,57 @@ double distanceShown(const Picture& shot, const host::DisplayList& list, const P
 
 class ApproachRender : public ::testing::Test {
 protected:
-    // One run of the approach and one of the test's own flight for all the tests.
+    // Where the panel puts each gauge, from the panel file itself. The runs
+    // are made once for the suite, when a test first needs them.
     static void SetUpTestSuite() {
         out_ = new TempFolder;
-        const std::string common = " --gauges " + std::string(PANEL_GAUGE_DIR) + " --out " + out_->path();
-        approachStatus_ =
-            run(std::string(PANELHOST) + " render " + kPanel + " --scenario " + kApproach + common, approachOutput_);
-        const std::string offPath = out_->write("off-path.scn", offPathScenario());
-        offPathStatus_ =
-            run(std::string(PANELHOST) + " render " + kPanel + " --scenario " + offPath + common, offPathOutput_);
-        playApproachHere();
-    }
-
-    // Plays the approach in-process as panelhost does, frame by frame on the
-    // shipped stations, keeping where each gauge is placed and, at each
-    // snapshot, where the aircraft is and the DME's display list; from that
-    // list the DISTANCE drums are drawn again at each reading they may show
-    // and matched against panelhost's picture.
-    static void playApproachHere() {
         panel_test::TestHost test;
         host::Panel panel(test.host);
         ASSERT_TRUE(panel.load(kPanel, {PANEL_GAUGE_DIR})) << test.firstLogLine();
         panel.layout(1.0);
-        host::GaugeInstance* dme = nullptr;
         for (const host::PanelPlacement& p : panel.placements()) {
             placements_[p.gauge->name()] = {p.device, p.gauge->width};
+        }
+    }
+
+    static std::string render(const std::string& scenario, int& status) {
+        std::string output;
+        status = run(std::string(PANELHOST) + " render " + kPanel + " --scenario " + scenario + " --gauges " +
+                         PANEL_GAUGE_DIR + " --out " + out_->path(),
+                     output);
+        return output;
+    }
+    // panelhost's pictures of the approach.
+    static void renderApproach() {
+        if (approachRendered_) return;
+        approachRendered_ = true;
+        approachOutput_ = render(kApproach, approachStatus_);
+    }
+    // panelhost's pictures of the test's own flight off the path.
+    static void renderOffPath() {
+        if (offPathRendered_) return;
+        offPathRendered_ = true;
+        offPathOutput_ = render(out_->write("off-path.scn", offPathScenario()), offPathStatus_);
+    }
+    // The DISTANCE window read from each of the approach's pictures.
+    static void readDistances() {
+        if (distancesRead_) return;
+        distancesRead_ = true;
+        renderApproach();
+        playApproachHere();
+    }
+
+    // Plays the approach in-process as panelhost does, frame by frame on the
+    // shipped stations, keeping at each snapshot where the aircraft is and
+    // the DME's display list; from that list the DISTANCE drums are drawn
+    // again at each reading they may show and matched against panelhost's
+    // picture.
+    static void playApproachHere() {
+        panel_test::TestHost test;
+        host::Panel panel(test.host);
+        ASSERT_TRUE(panel.load(kPanel, {PANEL_GAUGE_DIR})) << test.firstLogLine();
+        host::GaugeInstance* dme = nullptr;
+        for (const host::PanelPlacement& p : panel.placements()) {
             if (p.gauge->name() == kDme) dme = p.gauge;
         }
         ASSERT_NE(dme, nullptr);
@@ -289,6 +315,7 @@ protected:
     }
 
     static TempFolder* out_;
+    static bool approachRendered_, offPathRendered_, distancesRead_;
     static int approachStatus_, offPathStatus_;
     static std::string approachOutput_, offPathOutput_;
     static std::map<std::string, Placement> placements_;
@@ -301,6 +328,9 @@ protected:
 };
 
 TempFolder* ApproachRender::out_ = nullptr;
+bool ApproachRender::approachRendered_ = false;
+bool ApproachRender::offPathRendered_ = false;
+bool ApproachRender::distancesRead_ = false;
 int ApproachRender::approachStatus_ = -1;
 int ApproachRender::offPathStatus_ = -1;
 std::string ApproachRender::approachOutput_;
@@ -310,6 +340,8 @@ std::map<std::string, double> ApproachRender::distanceShown_;
 std::map<std::string, ApproachRender::Position> ApproachRender::where_;
 
 TEST_F(ApproachRender, BothFlightsRenderWithoutAnError) {
+    renderApproach();
+    renderOffPath();
     EXPECT_EQ(approachStatus_, 0) << approachOutput_;
     EXPECT_EQ(approachOutput_.find("error"), std::string::npos) << approachOutput_;
     EXPECT_NE(approachOutput_.find("7 pictures in"), std::string::npos) << approachOutput_;
@@ -338,6 +370,7 @@ constexpr double kGlideslopeTolerance = 4.0;
 // the middle dot, the glideslope's as the flight is on its path; on the
 // leg's first frames the localizer's already is, 15 nm out.
 TEST_F(ApproachRender, BothBarsStandCentredDownThePath) {
+    renderApproach();
     for (const std::string& name : kApproachPictures) {
         SCOPED_TRACE(name);
         const Picture p = snapshot(name);
@@ -365,6 +398,7 @@ double localizerFullScale() {
 // of centre, and the pilot flies left to it.
 TEST_F(ApproachRender, RightOfTheLocalizerTheBarStandsLeft) {
     using namespace host::radio;
+    renderOffPath();
     const Picture p = snapshot("right-of-course.png");
     ASSERT_GT(p.width(), 0);
     const GeoPoint onCourse = travel(kThreshold, kLocalizerCourse + 180, 5.0);
@@ -383,6 +417,7 @@ TEST_F(ApproachRender, RightOfTheLocalizerTheBarStandsLeft) {
 // stays centred either way.
 TEST_F(ApproachRender, OffTheGlidepathTheBarStandsTowardsIt) {
     using namespace host::radio;
+    renderOffPath();
     const GeoPoint onCourse = travel(kThreshold, kLocalizerCourse + 180, 5.0);
     const double feet = distanceNm(onCourse, kGlideslopeAntenna) * kFeetPerNm;
     const double path = kGlideslopeAntennaFeet + feet * std::tan(radians(kGlideslopeDegrees));
@@ -427,6 +462,7 @@ bool lit(Lamp lamp, uint32_t c) {
 }
 
 TEST_F(ApproachRender, TheMarkerLampsLightOuterMiddleInnerInTurn) {
+    renderApproach();
     struct Case {
         const char* picture;
         Lamp lamp;
@@ -463,6 +499,7 @@ double slantRangeToOak(const host::radio::GeoPoint& from, double feet) {
 // snapshot (to its hundredths, truncated) the slant range from where the
 // aircraft is.
 TEST_F(ApproachRender, TheDmeCountsDownToOak) {
+    readDistances();
     double last = 1e9;
     for (const std::string& name : kApproachPictures) {
         SCOPED_TRACE(name);
