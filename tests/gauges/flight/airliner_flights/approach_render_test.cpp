@@ -366,9 +366,9 @@ constexpr double kLocalizerTolerance = 1.5;
 // The glideslope is flown to within a twentieth of a degree (8 units).
 constexpr double kGlideslopeTolerance = 4.0;
 
-// From the glideslope's first capture to the threshold both bars stay over
-// the middle dot, the glideslope's as the flight is on its path; on the
-// leg's first frames the localizer's already is, 15 nm out.
+// The flight starts on the localizer 15 nm out, its bar over the middle dot
+// from then on; from the glideslope's capture to the threshold the
+// glideslope's bar is there too.
 TEST_F(ApproachRender, BothBarsStandCentredDownThePath) {
     renderApproach();
     for (const std::string& name : kApproachPictures) {
