@@ -46,7 +46,10 @@ struct Moment {
     double speed[2] = {}, gate[2] = {}, manifold[2] = {};
     std::optional<Picture> picture;
     host::Rect placement;   // the engine set's rectangle on the picture
-    double scale = 0;       // panel pixels per face pixel
+    // Panel pixels per face pixel: the placement's width over the gauge's,
+    // which is the tachometer face's widened for the manifold face beside it,
+    // as the renderer scales it.
+    double scale = 0;
     double rpm(int engine) const { return scaled(speed[engine]); }
     double inches(int engine) const { return scaled(manifold[engine]) / engine_set::kManifoldPerInch; }
 };
@@ -164,6 +167,12 @@ protected:
         return m.picture->at(m.placement.x + p.x * m.scale, m.placement.y + p.y * m.scale);
     }
 
+    // The angle the host gives a needle about `pivot` on `table` for `value`.
+    template <size_t N>
+    static double angleOf(ElementPoint pivot, const std::array<NonlinearityPoint, N>& table, double value) {
+        return rules::calibratedAngle(table.data(), uint32_t(N), pivot, value);
+    }
+
     // A needle about `pivot` on `table`, at the angle the host gives it for
     // `value`: bright paint on its axis near the tip, and dark face either
     // side of it there, a needle width and more away, on each side the other
@@ -171,8 +180,7 @@ protected:
     template <size_t N>
     static void expectNeedle(const Moment& m, ElementPoint pivot, const std::array<NonlinearityPoint, N>& table,
                              double value, double otherValue, double nearTip) {
-        const double angle = rules::calibratedAngle(table.data(), uint32_t(N), pivot, value);
-        const double other = rules::calibratedAngle(table.data(), uint32_t(N), pivot, otherValue);
+        const double angle = angleOf(pivot, table, value), other = angleOf(pivot, table, otherValue);
         const uint32_t paint = at(m, panel_test::needleTip(pivot, angle, nearTip));
         EXPECT_GT(lightness(paint), 150) << "needle paint at " << angle << " degrees: " << panel_test::hex(paint);
         const double beside = 8.0 / nearTip * 180 / M_PI;   // 8 face pixels off the axis
@@ -182,10 +190,6 @@ protected:
             EXPECT_LT(lightness(face), 80) << "face beside the needle, " << side << " degrees from " << angle << ": "
                                            << panel_test::hex(face);
         }
-    }
-    static double tachometerAngle(double rpm) {
-        return rules::calibratedAngle(engine_set::kTachometerScale.data(), uint32_t(engine_set::kTachometerScale.size()),
-                                      engine_set::kTachometerPivot, rpm);
     }
 
     // Near the tips, inside the marks: the tachometer needle reaches 116 face
@@ -243,12 +247,11 @@ TEST_F(EngineFlight, NeedlesLeaveTheTakeoffReadings) {
     using namespace engine_set;
     for (int e = 0; e < 2; ++e) {
         SCOPED_TRACE(testing::Message() << "engine " << e + 1);
-        const FacePoint rpm = panel_test::needleTip(kTachometerPivot, tachometerAngle(takeoff_.rpm(e)), kTachometerProbe);
+        const FacePoint rpm =
+            panel_test::needleTip(kTachometerPivot, angleOf(kTachometerPivot, kTachometerScale, takeoff_.rpm(e)),
+                                  kTachometerProbe);
         const FacePoint inches = panel_test::needleTip(
-            kManifoldPivot,
-            rules::calibratedAngle(kManifoldScale.data(), uint32_t(kManifoldScale.size()), kManifoldPivot,
-                                   scaled(takeoff_.manifold[e])),
-            kManifoldProbe);
+            kManifoldPivot, angleOf(kManifoldPivot, kManifoldScale, scaled(takeoff_.manifold[e])), kManifoldProbe);
         EXPECT_GT(lightness(at(takeoff_, rpm)), 150);
         EXPECT_LT(lightness(at(cruise_, rpm)), 80) << panel_test::hex(at(cruise_, rpm));
         EXPECT_GT(lightness(at(takeoff_, inches)), 150);
