@@ -26,37 +26,30 @@ void drawNothing(cairo_t*, int, int) {}
 // --- Magneto switches: a black lever with a pale index line on a knurled
 // round hub, turning from hanging down (OFF) toward the side.
 
-struct MagnetoLever {
-    double hubX, hubY;        // the hub's centre in the picture
-    double side;              // -1 turns toward the left (magneto 1), +1 toward the right
-};
-constexpr MagnetoLever kMagneto1Lever = {44.5, 16.5, -1};
-constexpr MagnetoLever kMagneto2Lever = {22.5, 16.5, +1};
-constexpr double kLeverLength = 40, kHubRadius = 12;
-constexpr double kNotchTurn[4] = {0, 30, 60, 90};   // degrees away from straight down, by state
+constexpr double kLeverLength = kMagnetoLeverLength, kHubRadius = 12;
 
-void drawMagneto(cairo_t* cr, const MagnetoLever& lever, int state) {
-    const double turn = dial::radians(kNotchTurn[state]) * lever.side;
+void drawMagneto(cairo_t* cr, const MagnetoHub& lever, int state) {
+    const double turn = dial::radians(kMagnetoNotchDegrees[state]) * lever.side;
     // The lever's direction: straight down turned toward its side.
     const double dx = std::sin(turn), dy = std::cos(turn);
-    const double tipX = lever.hubX + dx * kLeverLength, tipY = lever.hubY + dy * kLeverLength;
+    const double tipX = lever.x + dx * kLeverLength, tipY = lever.y + dy * kLeverLength;
     const double nx = -dy, ny = dx;   // across the lever
 
     // Shadow, then the lever: wide at the hub, a rounded paddle at the tip.
     for (int pass = 0; pass < 2; ++pass) {
         const double off = pass == 0 ? 1.5 : 0.0;
         cairo_new_path(cr);
-        cairo_move_to(cr, lever.hubX + nx * 7 + off, lever.hubY + ny * 7 + off);
+        cairo_move_to(cr, lever.x + nx * 7 + off, lever.y + ny * 7 + off);
         cairo_line_to(cr, tipX + nx * 5 + off, tipY + ny * 5 + off);
         cairo_arc(cr, tipX + off, tipY + off, 5, std::atan2(ny, nx), std::atan2(ny, nx) + kPi);
-        cairo_line_to(cr, lever.hubX - nx * 7 + off, lever.hubY - ny * 7 + off);
+        cairo_line_to(cr, lever.x - nx * 7 + off, lever.y - ny * 7 + off);
         cairo_close_path(cr);
         if (pass == 0) {
             dial::setGrey(cr, 0.02);
             cairo_fill(cr);
         } else {
-            cairo_pattern_t* body = cairo_pattern_create_linear(lever.hubX + nx * 7, lever.hubY + ny * 7,
-                                                                lever.hubX - nx * 7, lever.hubY - ny * 7);
+            cairo_pattern_t* body = cairo_pattern_create_linear(lever.x + nx * 7, lever.y + ny * 7,
+                                                                lever.x - nx * 7, lever.y - ny * 7);
             cairo_pattern_add_color_stop_rgb(body, 0.0, 0.30, 0.30, 0.31);
             cairo_pattern_add_color_stop_rgb(body, 0.45, 0.13, 0.13, 0.14);
             cairo_pattern_add_color_stop_rgb(body, 1.0, 0.05, 0.05, 0.05);
@@ -69,7 +62,7 @@ void drawMagneto(cairo_t* cr, const MagnetoLever& lever, int state) {
         }
     }
     // The white index line along the lever.
-    cairo_move_to(cr, lever.hubX + dx * (kHubRadius + 2), lever.hubY + dy * (kHubRadius + 2));
+    cairo_move_to(cr, lever.x + dx * (kHubRadius + 2), lever.y + dy * (kHubRadius + 2));
     cairo_line_to(cr, tipX - dx * 3, tipY - dy * 3);
     cairo_set_source_rgb(cr, 0.93, 0.92, 0.88);
     cairo_set_line_width(cr, 2);
@@ -77,16 +70,16 @@ void drawMagneto(cairo_t* cr, const MagnetoLever& lever, int state) {
     cairo_stroke(cr);
 
     // The hub: a knurled ring and a domed cap with its retaining screw.
-    dial::knurledKnob(cr, lever.hubX, lever.hubY, kHubRadius, 24);
-    dial::circle(cr, lever.hubX, lever.hubY, kHubRadius - 4);
-    cairo_pattern_t* cap = cairo_pattern_create_radial(lever.hubX - 3, lever.hubY - 3, 1, lever.hubX, lever.hubY,
+    dial::knurledKnob(cr, lever.x, lever.y, kHubRadius, 24);
+    dial::circle(cr, lever.x, lever.y, kHubRadius - 4);
+    cairo_pattern_t* cap = cairo_pattern_create_radial(lever.x - 3, lever.y - 3, 1, lever.x, lever.y,
                                                        kHubRadius - 4);
     cairo_pattern_add_color_stop_rgb(cap, 0.0, 0.55, 0.55, 0.56);
     cairo_pattern_add_color_stop_rgb(cap, 1.0, 0.12, 0.12, 0.13);
     cairo_set_source(cr, cap);
     cairo_pattern_destroy(cap);
     cairo_fill(cr);
-    dial::screw(cr, lever.hubX, lever.hubY, 3, 45 + kNotchTurn[state] * lever.side);
+    dial::screw(cr, lever.x, lever.y, 3, 45 + kMagnetoNotchDegrees[state] * lever.side);
     art::reduceToPalette(cr);
 }
 
@@ -279,9 +272,9 @@ void drawModuleArtwork(art::Artwork& artwork) {
     }
     for (int state = 0; state < 4; ++state) {
         artwork.bitmap(kMagneto1.bitmap + 3 * state, kMagneto1.width, kMagneto1.height,
-                       [state](cairo_t* cr, int, int) { drawMagneto(cr, kMagneto1Lever, state); }, BitDepth::Palette8);
+                       [state](cairo_t* cr, int, int) { drawMagneto(cr, kMagneto1Hub, state); }, BitDepth::Palette8);
         artwork.bitmap(kMagneto2.bitmap + 3 * state, kMagneto2.width, kMagneto2.height,
-                       [state](cairo_t* cr, int, int) { drawMagneto(cr, kMagneto2Lever, state); }, BitDepth::Palette8);
+                       [state](cairo_t* cr, int, int) { drawMagneto(cr, kMagneto2Hub, state); }, BitDepth::Palette8);
     }
     for (const Picture& toggle : {kToggle, kToggle1, kBoostPump, kHostSwitch}) {
         for (int state = 0; state < 2; ++state) {

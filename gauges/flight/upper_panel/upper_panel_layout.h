@@ -43,6 +43,19 @@ constexpr ElementPoint kToggle3At = {410, 8};
 constexpr ElementPoint kToggle2At = {372, 8};
 constexpr ElementPoint kToggle1At = {333, 8};
 
+// The magneto levers turn about a hub near the top of their pictures:
+// hanging down at notch 0 (OFF), then away from the bar 30, 60 and 90
+// degrees for L, R and BOTH; magneto 1 turns toward the left, magneto 2
+// toward the right. The panel's notch labels stand round the same hubs.
+struct MagnetoHub {
+    double x, y;     // in the switch's picture
+    double side;     // -1 turns toward the left, +1 toward the right
+};
+constexpr MagnetoHub kMagneto1Hub = {44.5, 16.5, -1};
+constexpr MagnetoHub kMagneto2Hub = {22.5, 16.5, +1};
+constexpr double kMagnetoLeverLength = 36;
+constexpr double kMagnetoNotchDegrees[4] = {0, 30, 60, 90};
+
 // The sounds, PCM mono at 11025 samples a second, with their exact lengths.
 constexpr uint32_t kWaveRate = 11025;
 constexpr uint32_t kSwitchClickWave = 9001;     // 16-bit: toggles and the starting switches
