@@ -87,3 +87,41 @@ constexpr uint32_t engine2Start = 0x10191;
 constexpr uint32_t engine1FuelValveSet = 0x11901;
 constexpr uint32_t engine2FuelValveSet = 0x11902;
 }  // namespace key
+
+// The upper switch strip: what its switches send and the host variables it
+// reads. Engine 2's variables are engine 1's plus 35 here too.
+namespace var {
+// 1 while the panel's magneto switch of the engine follows the simulator's
+// magneto position (engine1Magnetos); any other value leaves the switch to
+// the pilot's clicks alone.
+constexpr int32_t engine1MagnetoSync = 131;
+constexpr int32_t engine2MagnetoSync = 166;
+// Electrical switches the strip shows as the simulator has them, 0 off, 1 on.
+constexpr int32_t generatorSwitch = 363;
+constexpr int32_t batteryMaster = 364;
+// Each engine's electric boost pump, 0 off, 1 on.
+constexpr int32_t engine1BoostPump = 904;
+constexpr int32_t engine2BoostPump = 939;
+// The starter selector: 0 centre (neither), 1 engine 1, 2 engine 2.
+constexpr int32_t starterSelector = 960;
+// The three switches at the left of the strip, 0 off, 1 on.
+constexpr int32_t stripSwitch1 = 961;
+constexpr int32_t stripSwitch2 = 962;
+constexpr int32_t stripSwitch3 = 963;
+}  // namespace var
+
+namespace key {
+constexpr uint32_t stripSwitch1On = 0x1020B;
+constexpr uint32_t stripSwitch1Off = 0x1020C;
+constexpr uint32_t stripSwitch2On = 0x10204;
+constexpr uint32_t stripSwitch2Off = 0x10205;
+constexpr uint32_t stripSwitch3On = 0x10208;
+constexpr uint32_t stripSwitch3Off = 0x10209;
+constexpr uint32_t batteryMasterToggle = 0x102C1;     // what batteryMaster (364) shows
+constexpr uint32_t generatorSwitchToggle = 0x102C2;   // what generatorSwitch (363) shows
+constexpr uint32_t starterSelectorCentre = 0x1032C;
+constexpr uint32_t starterSelectorEngine1 = 0x1032D;
+constexpr uint32_t starterSelectorEngine2 = 0x1032E;
+constexpr uint32_t engine1BoostPumpToggle = 0x10324;
+constexpr uint32_t engine2BoostPumpToggle = 0x10325;
+}  // namespace key

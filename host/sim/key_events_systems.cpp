@@ -48,6 +48,22 @@ void engine2Start(Simulation& sim, int32_t) { engageStarter(sim, 1); }
 void engine1FuelValve(Simulation& sim, int32_t value) { sim.variables().set(var::engine1FuelValve, value); }
 void engine2FuelValve(Simulation& sim, int32_t value) { sim.variables().set(var::engine2FuelValve, value); }
 
+// The upper switch strip's switches.
+void flip(Simulation& sim, int32_t id) { sim.variables().set(id, sim.variables().number(id) == 1.0 ? 0.0 : 1.0); }
+void batteryMasterToggle(Simulation& sim, int32_t) { flip(sim, var::batteryMaster); }
+void generatorSwitchToggle(Simulation& sim, int32_t) { flip(sim, var::generatorSwitch); }
+void engine1BoostPumpToggle(Simulation& sim, int32_t) { flip(sim, var::engine1BoostPump); }
+void engine2BoostPumpToggle(Simulation& sim, int32_t) { flip(sim, var::engine2BoostPump); }
+void starterSelectorCentre(Simulation& sim, int32_t) { sim.variables().set(var::starterSelector, 0); }
+void starterSelectorEngine1(Simulation& sim, int32_t) { sim.variables().set(var::starterSelector, 1); }
+void starterSelectorEngine2(Simulation& sim, int32_t) { sim.variables().set(var::starterSelector, 2); }
+void stripSwitch1On(Simulation& sim, int32_t) { sim.variables().set(var::stripSwitch1, 1); }
+void stripSwitch1Off(Simulation& sim, int32_t) { sim.variables().set(var::stripSwitch1, 0); }
+void stripSwitch2On(Simulation& sim, int32_t) { sim.variables().set(var::stripSwitch2, 1); }
+void stripSwitch2Off(Simulation& sim, int32_t) { sim.variables().set(var::stripSwitch2, 0); }
+void stripSwitch3On(Simulation& sim, int32_t) { sim.variables().set(var::stripSwitch3, 1); }
+void stripSwitch3Off(Simulation& sim, int32_t) { sim.variables().set(var::stripSwitch3, 0); }
+
 }  // namespace
 
 std::vector<KeyEventInfo> systemsKeyEvents() {
@@ -90,6 +106,24 @@ std::vector<KeyEventInfo> systemsKeyEvents() {
          "engine 1's fuel valve to the value: 0 shut, 1 left main, 2 left auxiliary", engine1FuelValve},
         {key::engine2FuelValveSet, "engine2_fuel_valve_set",
          "engine 2's fuel valve to the value: 0 shut, 1 right main, 2 right auxiliary", engine2FuelValve},
+        {key::batteryMasterToggle, "battery_master_toggle", "flips the battery master switch", batteryMasterToggle},
+        {key::generatorSwitchToggle, "generator_switch_toggle", "flips the generator switch", generatorSwitchToggle},
+        {key::engine1BoostPumpToggle, "engine1_boost_pump_toggle", "flips engine 1's boost pump on or off",
+         engine1BoostPumpToggle},
+        {key::engine2BoostPumpToggle, "engine2_boost_pump_toggle", "flips engine 2's boost pump on or off",
+         engine2BoostPumpToggle},
+        {key::starterSelectorCentre, "starter_selector_centre", "the starter selector to the centre: neither engine",
+         starterSelectorCentre},
+        {key::starterSelectorEngine1, "starter_selector_engine1", "the starter selector to engine 1",
+         starterSelectorEngine1},
+        {key::starterSelectorEngine2, "starter_selector_engine2", "the starter selector to engine 2",
+         starterSelectorEngine2},
+        {key::stripSwitch1On, "strip_switch1_on", "the upper strip's first switch on", stripSwitch1On},
+        {key::stripSwitch1Off, "strip_switch1_off", "the upper strip's first switch off", stripSwitch1Off},
+        {key::stripSwitch2On, "strip_switch2_on", "the upper strip's second switch on", stripSwitch2On},
+        {key::stripSwitch2Off, "strip_switch2_off", "the upper strip's second switch off", stripSwitch2Off},
+        {key::stripSwitch3On, "strip_switch3_on", "the upper strip's third switch on", stripSwitch3On},
+        {key::stripSwitch3Off, "strip_switch3_off", "the upper strip's third switch off", stripSwitch3Off},
     };
 }
 

@@ -27,6 +27,10 @@ std::vector<VariableInfo> systemsVariables() {
     const char* const magnetos = "magneto switch: 0 off, 1 right, 2 left, 3 both";
     const char* const valve = "tank feeding the engine from its own side: 0 valve shut, 1 main, 2 auxiliary";
     const char* const carbAir = "carburettor air: 0 cold (filtered ram air), 1 hot";
+    const char* const sync =
+        "1 while the panel's magneto switch follows the engine's magneto position; else the pilot's clicks alone move it";
+    const char* const pump = "electric boost pump: 0 off, 1 on";
+    const char* const strip = "switch at the left of the upper strip: 0 off, 1 on";
     return {
         {var::engine1Throttle, "engine1_throttle", "lever, -4096 to 16384 (full); 0 and below closed", T::Number, 0.0,
          kLeverLow, kLeverHigh},
@@ -71,6 +75,19 @@ std::vector<VariableInfo> systemsVariables() {
         {var::engine2FuelValve, "engine2_fuel_valve", valve, T::Whole, 1.0, 0, 2},
         {var::engine2FuelFlow, "engine2_fuel_flow", flow, T::Number, idle.fuelFlow},
         {var::engine2CarburettorHeat, "engine2_carburettor_heat", carbAir, T::Number, 0.0, 0, 1},
+        // The upper switch strip.
+        {var::engine1MagnetoSync, "engine1_magneto_sync", sync, T::Number, 1.0},
+        {var::engine2MagnetoSync, "engine2_magneto_sync", sync, T::Number, 1.0},
+        {var::generatorSwitch, "generator_switch", "generator switch: 0 off, 1 on", T::Number, 0.0, 0, 1},
+        {var::batteryMaster, "battery_master", "battery master switch: 0 off, 1 on; the upper strip meshes a starter only with it on",
+         T::Number, 0.0, 0, 1},
+        {var::engine1BoostPump, "engine1_boost_pump", pump, T::Number, 0.0, 0, 1},
+        {var::engine2BoostPump, "engine2_boost_pump", pump, T::Number, 0.0, 0, 1},
+        {var::starterSelector, "starter_selector", "starter selector: 0 centre, 1 engine 1, 2 engine 2",
+         T::Number, 0.0, 0, 2},
+        {var::stripSwitch1, "strip_switch1", strip, T::Number, 0.0, 0, 1},
+        {var::stripSwitch2, "strip_switch2", strip, T::Number, 0.0, 0, 1},
+        {var::stripSwitch3, "strip_switch3", strip, T::Number, 0.0, 0, 1},
     };
 }
 
