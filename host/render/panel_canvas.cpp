@@ -101,6 +101,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
             any = any || changed[i];
         }
     }
+    damage_.clear();
     if (!any) return 0;
 
     cairo_region_t* dirty = cairo_region_create();
@@ -125,6 +126,11 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     }
 
     int drawnCount = 0;
+    for (int r = 0; r < cairo_region_num_rectangles(dirty); ++r) {
+        cairo_rectangle_int_t rect;
+        cairo_region_get_rectangle(dirty, r, &rect);
+        damage_.push_back(rect);
+    }
     if (!cairo_region_is_empty(dirty)) {
         if (!background_) composeBackground(lighting);
         cairo_t* cr = cairo_create(surface_);

@@ -56,6 +56,10 @@ public:
     // The picture, flushed for reading or writing out.
     cairo_surface_t* surface();
 
+    // The pixels the last render() repainted, as disjoint rectangles (none
+    // when nothing changed).
+    const std::vector<cairo_rectangle_int_t>& damage() const { return damage_; }
+
     // Makes the next render() redraw everything.
     void invalidate() { everything_ = true; }
 
@@ -80,6 +84,7 @@ private:
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
     std::vector<Drawn> drawn_;
+    std::vector<cairo_rectangle_int_t> damage_;
     Lighting lighting_;
     bool everything_ = true;
 };
