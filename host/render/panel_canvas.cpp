@@ -202,7 +202,7 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = 0;
     if (!p.list) return;
     d.items.reserve(p.list->items.size());
-    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), nullptr, false});
+    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), nullptr, {}, false});
     d.faces = faceCount(p.list->items);
 }
 
@@ -210,7 +210,10 @@ cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
     const cairo_rectangle_int_t& r = image.rect;
     if (isEmpty(r)) return nullptr;
     if (!image.surface) {
-        image.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
+        const size_t pixels = size_t(r.width) * size_t(r.height);
+        if (image.store.size() < pixels) image.store.resize(pixels);
+        image.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.store.data()),
+                                                            CAIRO_FORMAT_ARGB32, r.width, r.height, r.width * 4);
         if (cairo_surface_status(image.surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(image.surface);
             image.surface = nullptr;

@@ -79,11 +79,14 @@ public:
 
 private:
     // One item as last drawn, and its image: device pixels `rect`, drawn
-    // when first needed.
+    // when first needed. The image's pixels are kept in a store that only
+    // grows, so an item whose box changes size every frame (a turning
+    // needle) reuses its memory.
     struct ItemImage {
         DisplayItem item;
         cairo_rectangle_int_t rect{0, 0, 0, 0};
-        cairo_surface_t* surface = nullptr;
+        cairo_surface_t* surface = nullptr;   // over `store`, rect-sized
+        std::vector<uint32_t> store;
         bool ready = false;
     };
     // What a placement last drew.
