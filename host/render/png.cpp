@@ -195,7 +195,7 @@ PngWriter::~PngWriter() {
     worker_.join();
 }
 
-bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::string& error) {
+bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::string& error, const std::string& where) {
     Job job;
     std::string why;
     if (!pngPictureOf(surface, job.picture, why)) {
@@ -203,6 +203,7 @@ bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::st
         return false;
     }
     job.path = path;
+    job.where = where;
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -230,7 +231,7 @@ void PngWriter::run() {
         const bool ok = writePng(job.picture, job.path, error);
         lock.lock();
         busy_ = false;
-        if (!ok) failures_.push_back(error);
+        if (!ok) failures_.push_back(job.where + error);
         if (jobs_.empty()) idle_.notify_all();
     }
 }

@@ -57,8 +57,9 @@ public:
     PngWriter& operator=(const PngWriter&) = delete;
 
     // Queues the surface's picture for `path`. False, saying why in `error`,
-    // when the surface cannot be read (nothing is queued).
-    bool write(cairo_surface_t* surface, const std::string& path, std::string& error);
+    // when the surface cannot be read (nothing is queued). A failure to write
+    // it is kept with `where` before its message.
+    bool write(cairo_surface_t* surface, const std::string& path, std::string& error, const std::string& where = {});
 
     // Waits until every queued picture is written; returns the failures
     // since the last finish(), in the order the pictures were queued.
@@ -67,7 +68,7 @@ public:
 private:
     struct Job {
         PngPicture picture;
-        std::string path;
+        std::string path, where;
     };
     void run();
 
