@@ -184,6 +184,7 @@ cairo_rectangle_int_t PanelCanvas::imageRect(const Drawn& d, const DisplayItem& 
 void PanelCanvas::release(Drawn& d) {
     for (ItemImage& image : d.items) {
         if (image.surface) cairo_surface_destroy(image.surface);
+        if (image.shape) cairo_surface_destroy(image.shape);
     }
     d.items.clear();
 }
@@ -202,7 +203,7 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = 0;
     if (!p.list) return;
     d.items.reserve(p.list->items.size());
-    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), nullptr, {}, false});
+    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), nullptr, {}, false, nullptr, {}, {0, 0, 0, 0}});
     d.faces = faceCount(p.list->items);
 }
 
@@ -227,12 +228,30 @@ cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_translate(cr, -r.x, -r.y);
-        renderer_.drawOne(cr, *d.list, image.item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, lighting_);
+        const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
+        renderer_.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, shapeFor(d, image));
         cairo_destroy(cr);
         cairo_surface_flush(image.surface);
         image.ready = true;
     }
     return image.surface;
+}
+
+cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image) {
+    const DisplayItem& item = image.item;
+    if (item.kind != DrawKind::Strip && item.kind != DrawKind::Sprite) return nullptr;
+    const DisplayItem& was = image.shapeOf;
+    const cairo_rectangle_int_t& r = image.rect;
+    const bool same = image.shape && was.kind == item.kind && was.secondImage == item.secondImage && was.x == item.x &&
+                      was.y == item.y && image.shapeRect.x == r.x && image.shapeRect.y == r.y &&
+                      image.shapeRect.width == r.width && image.shapeRect.height == r.height;
+    if (same) return image.shape;
+    if (image.shape) cairo_surface_destroy(image.shape);
+    image.shape = renderer_.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
+                                    r.height);
+    image.shapeOf = item;
+    image.shapeRect = r;
+    return image.shape;
 }
 
 std::vector<size_t> PanelCanvas::layeredCounts() const {

@@ -88,6 +88,12 @@ private:
         cairo_surface_t* surface = nullptr;   // over `store`, rect-sized
         std::vector<uint32_t> store;
         bool ready = false;
+        // A strip's window or sprite's mask at device pixels over `rect`,
+        // kept while the item keeps its picture and place (its texture or
+        // strip may move): made from `shapeOf`.
+        cairo_surface_t* shape = nullptr;
+        DisplayItem shapeOf;
+        cairo_rectangle_int_t shapeRect{0, 0, 0, 0};
     };
     // What a placement last drew.
     struct Drawn {
@@ -105,6 +111,7 @@ private:
     void place(Drawn& drawn, const Placement& placement);
     void release(Drawn& drawn);
     cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image);
+    cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image);
     std::vector<size_t> layeredCounts() const;
     void composeBackdrop();
     // Paints the images under the layer (or over it) where the rectangles

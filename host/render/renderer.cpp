@@ -100,11 +100,46 @@ void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double 
 }
 
 void GaugeRenderer::drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y,
-                            double scaleX, double scaleY, const Lighting& lighting) {
+                            double scaleX, double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape) {
     if (item.hidden || !enterFace(cr, list, x, y, scaleX, scaleY)) return;
-    drawItem(cr, item, lighting);
+    drawItem(cr, item, lighting, deviceShape);
     cairo_restore(cr);
 }
+
+cairo_surface_t* GaugeRenderer::shapeOf(const DisplayItem& item, double x, double y, double scaleX, double scaleY,
+                                        int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0 || !sane(item.x) || !sane(item.y)) return nullptr;
+    cairo_surface_t* shape = nullptr;
+    if (item.kind == DrawKind::Strip) shape = pictures_.shape(item.secondImage);
+    if (item.kind == DrawKind::Sprite) shape = pictures_.spriteMask(item.secondImage);
+    if (!shape) return nullptr;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(out);
+    cairo_translate(cr, x - left, y - top);
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    paintAt(cr, shape, item.x, item.y);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    return out;
+}
+
+namespace {
+
+// Masks the current source with a shape already at device pixels, its
+// top-left at device pixel (0, 0).
+void maskWithDeviceShape(cairo_t* cr, cairo_surface_t* shape) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, shape, 0, 0);
+    cairo_restore(cr);
+}
+
+}  // namespace
 
 namespace {
 
@@ -154,7 +189,7 @@ FaceBox faceBoxOf(const DisplayList& list, const DisplayItem& item) {
     return whole;
 }
 
-void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting) {
+void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, cairo_surface_t* deviceShape) {
     if (!sane(item.x) || !sane(item.y)) return;
     const Tint tint = tintFor(item.luminous, item.bright, lighting);
     const bool keyBlack = item.transparent;
@@ -195,7 +230,11 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             cairo_save(cr);
             cairo_set_source_surface(cr, strip, item.x - item.travelX, item.y - item.travelY);
             useBilinear(cr);
-            maskWith(cr, window, item.x, item.y);
+            if (deviceShape) {
+                maskWithDeviceShape(cr, deviceShape);
+            } else {
+                maskWith(cr, window, item.x, item.y);
+            }
             cairo_restore(cr);
             break;
         }
@@ -227,7 +266,11 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             useBilinear(cr);
             // The source keeps the texture's transform; the mask lies in face space.
             cairo_set_matrix(cr, &faceSpace);
-            maskWith(cr, mask, item.x, item.y);
+            if (deviceShape) {
+                maskWithDeviceShape(cr, deviceShape);
+            } else {
+                maskWith(cr, mask, item.x, item.y);
+            }
             cairo_restore(cr);
             break;
         }

@@ -111,9 +111,19 @@ public:
               const Lighting& lighting);
 
     // Draws the list's one item as draw() would, clipped to the list's
-    // background as there. Hidden items draw nothing.
+    // background as there. Hidden items draw nothing. A strip's window or a
+    // sprite's mask may be given already resampled to the context's device
+    // pixels (see shapeOf), with its top-left at device pixel (0, 0): it is
+    // then used as it is rather than resampled again.
     void drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
-                 double scaleY, const Lighting& lighting);
+                 double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr);
+
+    // A strip's window or a sprite's mask resampled once to device pixels: an
+    // A8 surface `width` x `height` whose top-left is device pixel
+    // (left, top) of a placement at (x, y), scaled as for draw(). Null for
+    // other items, or when the picture is missing.
+    cairo_surface_t* shapeOf(const DisplayItem& item, double x, double y, double scaleX, double scaleY, int left,
+                             int top, int width, int height);
 
     // Drops every cached surface.
     void forgetPictures() { pictures_.clear(); }
@@ -125,7 +135,7 @@ private:
     // Sets up face space for the list at (x, y) and clips to its background;
     // false (nothing set up) when the list or the placement draws nothing.
     static bool enterFace(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY);
-    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting);
+    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr);
     void drawString(cairo_t* cr, const DisplayItem& item, Tint tint);
 
     PictureCache pictures_;
