@@ -1,8 +1,10 @@
 #include "host/render/panel_canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 namespace host::render {
 
@@ -100,7 +102,8 @@ private:
 PanelCanvas::PanelCanvas(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)) {}
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      threads_(int(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 PanelCanvas::~PanelCanvas() {
     for (Drawn& d : drawn_) release(d);
@@ -207,7 +210,7 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = faceCount(p.list->items);
 }
 
-cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
+cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
     const cairo_rectangle_int_t& r = image.rect;
     if (isEmpty(r)) return nullptr;
     if (!image.surface) {
@@ -229,7 +232,7 @@ cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_translate(cr, -r.x, -r.y);
         const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
-        renderer_.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, shapeFor(d, image));
+        renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, shapeFor(d, image, renderer));
         cairo_destroy(cr);
         cairo_surface_flush(image.surface);
         image.ready = true;
@@ -237,7 +240,7 @@ cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
     return image.surface;
 }
 
-cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image) {
+cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
     const DisplayItem& item = image.item;
     if (item.kind != DrawKind::Strip && item.kind != DrawKind::Sprite) return nullptr;
     const DisplayItem& was = image.shapeOf;
@@ -247,7 +250,7 @@ cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image) {
                       image.shapeRect.width == r.width && image.shapeRect.height == r.height;
     if (same) return image.shape;
     if (image.shape) cairo_surface_destroy(image.shape);
-    image.shape = renderer_.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
+    image.shape = renderer.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
                                     r.height);
     image.shapeOf = item;
     image.shapeRect = r;
@@ -287,7 +290,7 @@ int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_
         for (size_t j = from; j < to; ++j) {
             ItemImage& image = d.items[j];
             if (outside(region, image.rect)) continue;
-            if (cairo_surface_t* s = imageOf(d, image)) {
+            if (cairo_surface_t* s = imageOf(d, image, renderer_)) {
                 cairo_set_source_surface(cr, s, image.rect.x, image.rect.y);
                 cairo_paint(cr);
             }
@@ -296,6 +299,50 @@ int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_
         cairo_region_destroy(region);
     }
     return placed;
+}
+
+void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+    // Below this many pixels to draw, starting threads costs more than it saves.
+    constexpr double kWorthThreads = 200000;
+    if (threads_ <= 1 || rects.empty()) return;
+    RectIndex index(rects, width_, height_);
+    struct Work {
+        const Drawn* drawn;
+        ItemImage* image;
+    };
+    std::vector<Work> work;
+    double pixels = 0;
+    for (Drawn& d : drawn_) {
+        if (!d.list || index.within(d.pixels).empty()) continue;
+        const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
+        for (size_t j = from; j < to; ++j) {
+            ItemImage& image = d.items[j];
+            // Text stays on the caller's thread, with its fonts.
+            if (image.ready || isEmpty(image.rect) || image.item.kind == DrawKind::Text) continue;
+            if (index.within(image.rect).empty()) continue;
+            work.push_back({&d, &image});
+            pixels += double(image.rect.width) * image.rect.height;
+        }
+    }
+    if (work.size() < 2 || pixels < kWorthThreads) return;
+    const size_t count = std::min(size_t(threads_), work.size());
+    if (helpersGeneration_ != renderer_.pictures().generation()) {
+        helpers_.clear();
+        helpersGeneration_ = renderer_.pictures().generation();
+    }
+    while (helpers_.size() + 1 < count) helpers_.push_back(std::make_unique<GaugeRenderer>());
+    // The biggest first, so that the threads finish together.
+    std::sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
+        return double(a.image->rect.width) * a.image->rect.height > double(b.image->rect.width) * b.image->rect.height;
+    });
+    std::atomic<size_t> next{0};
+    auto drawSome = [&](GaugeRenderer& renderer) {
+        for (size_t i; (i = next.fetch_add(1)) < work.size();) imageOf(*work[i].drawn, *work[i].image, renderer);
+    };
+    std::vector<std::thread> others;
+    for (size_t t = 0; t + 1 < count; ++t) others.emplace_back(drawSome, std::ref(*helpers_[t]));
+    drawSome(renderer_);
+    for (std::thread& t : others) t.join();
 }
 
 int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting& lighting) {
@@ -390,6 +437,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_set_source_surface(cr, backdrop_, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
+        prepareImages(layerDirty, true);
         paintImages(cr, layerDirty, true);
         cairo_destroy(cr);
         cairo_surface_flush(layer_);
@@ -410,6 +458,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_set_source_surface(cr, layer_, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
+        prepareImages(damage_, false);
         drawnCount = paintImages(cr, damage_, false);
         cairo_destroy(cr);
     }

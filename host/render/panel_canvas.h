@@ -32,6 +32,7 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,12 @@ public:
 
     GaugeRenderer& renderer() { return renderer_; }
 
+    // How many threads draw the images of changed items when there are
+    // enough of them: by default the machine's cores; 1 draws everything on
+    // the caller's thread. The pixels are the same whatever the count.
+    void setThreads(int count) { threads_ = count < 1 ? 1 : count; }
+    int threads() const { return threads_; }
+
 private:
     // One item as last drawn, and its image: device pixels `rect`, drawn
     // when first needed. The image's pixels are kept in a store that only
@@ -110,8 +117,11 @@ private:
     cairo_rectangle_int_t imageRect(const Drawn& drawn, const DisplayItem& item) const;
     void place(Drawn& drawn, const Placement& placement);
     void release(Drawn& drawn);
-    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image);
-    cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image);
+    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    // Draws, on several threads, the images not yet drawn that the
+    // rectangles need (those under the layer, or over it).
+    void prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
     std::vector<size_t> layeredCounts() const;
     void composeBackdrop();
     // Paints the images under the layer (or over it) where the rectangles
@@ -125,6 +135,12 @@ private:
     Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
+    // The other threads' renderers, each with caches of its own (Cairo
+    // surfaces are not shared between threads); dropped when the caller's
+    // renderer forgets pictures.
+    std::vector<std::unique_ptr<GaugeRenderer>> helpers_;
+    uint64_t helpersGeneration_ = 0;
+    int threads_;
     std::vector<Drawn> drawn_;
     std::vector<cairo_rectangle_int_t> damage_;
     Lighting lighting_;

@@ -1,7 +1,7 @@
 // A scripted flight of the airliner's and the jet's panels, each frame drawn
-// by a canvas kept up to date (redrawing only what changed) and by a canvas
-// drawn afresh: every picture must be the same, pixel for pixel, at a
-// fractional scale, by day and at night.
+// by a canvas kept up to date (redrawing only what changed, on four threads)
+// and by a canvas drawn afresh on one: every picture must be the same, pixel
+// for pixel, at a fractional scale, by day and at night.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +79,7 @@ void fly(const std::string& panelFile, double scale) {
     }
     ASSERT_FALSE(placements.empty());
     PanelCanvas kept(width, height);
+    kept.setThreads(4);
     kept.setBackground(window.backgroundColour, window.background.get());
 
     auto& v = test.simulation.variables();
@@ -100,6 +101,7 @@ void fly(const std::string& panelFile, double scale) {
             kept.render(placements, lighting);
         }
         PanelCanvas fresh(width, height);
+        fresh.setThreads(1);
         fresh.setBackground(window.backgroundColour, window.background.get());
         fresh.render(placements, lighting);
         std::string where;
