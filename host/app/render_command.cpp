@@ -21,6 +21,7 @@
 #include "host/panel/panel_stage.h"
 #include "host/panel/plugin_search.h"
 #include "host/render/panel_canvas.h"
+#include "host/render/png.h"
 #include "host/render/renderer.h"
 #include "host/sim/clock.h"
 #include "host/sim/simulation.h"
@@ -208,12 +209,14 @@ public:
 
     void setNight(bool night) { lighting_.night = night; }
 
-    bool write(const std::string& path, std::string& error) {
+    // Draws the picture and hands it to the writer thread; a failure to
+    // write it comes from finish(), after `where`.
+    bool write(const std::string& path, std::string& error, const std::string& where) {
         for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
         std::error_code ec;
         const fs::path folder = fs::path(path).parent_path();
         if (!folder.empty()) fs::create_directories(folder, ec);
-        if (layers_.size() == 1) return host::render::writePng(layers_[0].canvas->surface(), path, error);
+        if (layers_.size() == 1) return writer_.write(layers_[0].canvas->surface(), path, error, where);
         host::render::PanelCanvas& main = *layers_[0].canvas;
         cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, main.width(), main.height());
         cairo_t* cr = cairo_create(picture);
@@ -223,10 +226,13 @@ public:
             cairo_paint(cr);
         }
         cairo_destroy(cr);
-        const bool ok = host::render::writePng(picture, path, error);
+        const bool ok = writer_.write(picture, path, error, where);
         cairo_surface_destroy(picture);
         return ok;
     }
+
+    // Waits for every picture handed over; the failures to write them.
+    std::vector<std::string> finish() { return writer_.finish(); }
 
 private:
     struct Layer {
@@ -237,6 +243,7 @@ private:
     host::Panel& panel_;
     host::render::Lighting lighting_;
     std::vector<Layer> layers_;
+    host::render::PngWriter writer_;
 };
 
 std::string seconds(double t) {
@@ -341,7 +348,7 @@ int renderCommand(int argc, char** argv) {
             writeFailed = true;
             return;
         }
-        if (!pictures.write(path, why)) {
+        if (!pictures.write(path, why, where)) {
             log.error(where + why);
             writeFailed = true;
             return;
@@ -409,6 +416,10 @@ int renderCommand(int argc, char** argv) {
     }
     writePicture((fs::path(o.out) / (fs::path(o.panel).stem().string() + ".png")).string(), clock.time(), "");
     progress = nullptr;
+    for (const std::string& failure : pictures.finish()) {
+        log.error(failure);
+        writeFailed = true;
+    }
 
     std::printf("%llu frames, %s simulated seconds (%g frames a simulated second), run at %.0f frames per second; "
                 "%zu picture%s in %s\n",

@@ -1,25 +1,114 @@
 #include "host/render/panel_canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <thread>
 
 namespace host::render {
 
 namespace {
 
-const std::vector<DisplayItem> kNoItems;
+bool isEmpty(const cairo_rectangle_int_t& r) { return r.width <= 0 || r.height <= 0; }
 
-const std::vector<DisplayItem>& itemsOf(const Placement& p) { return p.list ? p.list->items : kNoItems; }
+bool meets(const cairo_rectangle_int_t& a, const cairo_rectangle_int_t& b) {
+    return !isEmpty(a) && !isEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+void add(std::vector<cairo_rectangle_int_t>& rects, const cairo_rectangle_int_t& r) {
+    if (!isEmpty(r)) rects.push_back(r);
+}
+
+// How many leading items are plain pictures: a face does not move by itself.
+size_t faceCount(const std::vector<DisplayItem>& items) {
+    size_t n = 0;
+    while (n < items.size() && items[n].kind == DrawKind::Picture) ++n;
+    return n;
+}
+
+bool outside(const cairo_region_t* region, const cairo_rectangle_int_t& r) {
+    return isEmpty(r) || cairo_region_contains_rectangle(region, &r) == CAIRO_REGION_OVERLAP_OUT;
+}
+
+std::vector<cairo_rectangle_int_t> rectanglesOf(const cairo_region_t* region) {
+    std::vector<cairo_rectangle_int_t> rects(size_t(cairo_region_num_rectangles(region)));
+    for (size_t r = 0; r < rects.size(); ++r) cairo_region_get_rectangle(region, int(r), &rects[r]);
+    return rects;
+}
+
+void clipTo(cairo_t* cr, const cairo_region_t* region) {
+    for (int r = 0; r < cairo_region_num_rectangles(region); ++r) {
+        cairo_rectangle_int_t rect;
+        cairo_region_get_rectangle(region, r, &rect);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    }
+    cairo_clip(cr);
+}
+
+// The damaged rectangles filed by the cells of a grid over the canvas, so
+// that each placement finds the ones that meet it without looking at all.
+class RectIndex {
+public:
+    RectIndex(const std::vector<cairo_rectangle_int_t>& rects, int width, int height)
+        : rects_(rects), columns_(std::max(1, (width + kCell - 1) / kCell)), rows_(std::max(1, (height + kCell - 1) / kCell)),
+          cells_(size_t(columns_) * size_t(rows_)), seen_(rects.size(), 0) {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            forCells(rects[i], [&](std::vector<uint32_t>& cell) { cell.push_back(uint32_t(i)); });
+        }
+    }
+
+    // The rectangles that meet `area`, cut to it.
+    std::vector<cairo_rectangle_int_t> within(const cairo_rectangle_int_t& area) {
+        std::vector<cairo_rectangle_int_t> out;
+        ++stamp_;
+        forCells(area, [&](std::vector<uint32_t>& cell) {
+            for (uint32_t i : cell) {
+                if (seen_[i] == stamp_) continue;
+                seen_[i] = stamp_;
+                const cairo_rectangle_int_t& r = rects_[i];
+                if (!meets(r, area)) continue;
+                const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+                const int x1 = std::min(r.x + r.width, area.x + area.width), y1 = std::min(r.y + r.height, area.y + area.height);
+                out.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        });
+        return out;
+    }
+
+private:
+    static constexpr int kCell = 64;
+
+    template <typename F>
+    void forCells(const cairo_rectangle_int_t& r, F f) {
+        if (isEmpty(r)) return;
+        const int c0 = std::clamp(r.x / kCell, 0, columns_ - 1), c1 = std::clamp((r.x + r.width - 1) / kCell, 0, columns_ - 1);
+        const int r0 = std::clamp(r.y / kCell, 0, rows_ - 1), r1 = std::clamp((r.y + r.height - 1) / kCell, 0, rows_ - 1);
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column) f(cells_[size_t(row) * size_t(columns_) + size_t(column)]);
+        }
+    }
+
+    const std::vector<cairo_rectangle_int_t>& rects_;
+    int columns_, rows_;
+    std::vector<std::vector<uint32_t>> cells_;
+    std::vector<uint32_t> seen_;
+    uint32_t stamp_ = 0;
+};
 
 }  // namespace
 
 PanelCanvas::PanelCanvas(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)) {}
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      threads_(int(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 PanelCanvas::~PanelCanvas() {
-    if (background_) cairo_surface_destroy(background_);
+    for (Drawn& d : drawn_) release(d);
+    if (layer_) cairo_surface_destroy(layer_);
+    if (backdrop_) cairo_surface_destroy(backdrop_);
     cairo_surface_destroy(surface_);
 }
 
@@ -31,8 +120,6 @@ void PanelCanvas::setBackground(Colour colour, const Image* picture) {
     } else {
         backgroundPicture_.reset();
     }
-    if (background_) cairo_surface_destroy(background_);
-    background_ = nullptr;
     everything_ = true;
 }
 
@@ -41,11 +128,11 @@ cairo_surface_t* PanelCanvas::surface() {
     return surface_;
 }
 
-void PanelCanvas::composeBackground(const Lighting& lighting) {
-    if (background_) cairo_surface_destroy(background_);
-    background_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
-    cairo_t* cr = cairo_create(background_);
-    const Tint tint = tintFor(false, false, lighting);
+void PanelCanvas::composeBackdrop() {
+    if (backdrop_) cairo_surface_destroy(backdrop_);
+    backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    cairo_t* cr = cairo_create(backdrop_);
+    const Tint tint = tintFor(false, false, lighting_);
     const Rgb c = tinted(backgroundColour_, tint);
     cairo_set_source_rgb(cr, c.red, c.green, c.blue);
     cairo_paint(cr);
@@ -60,14 +147,14 @@ void PanelCanvas::composeBackground(const Lighting& lighting) {
     cairo_destroy(cr);
 }
 
-bool PanelCanvas::same(const Drawn& drawn, const Placement& p) {
+bool PanelCanvas::sameGeometry(const Drawn& drawn, const Placement& p) {
     if (drawn.list != p.list || drawn.x != p.x || drawn.y != p.y || drawn.width != p.width ||
         drawn.height != p.height) {
         return false;
     }
     if (!p.list) return true;
     const DisplayList& list = *p.list;
-    return drawn.listWidth == list.width && drawn.listHeight == list.height && drawn.items == list.items;
+    return drawn.listWidth == list.width && drawn.listHeight == list.height && drawn.items.size() == list.items.size();
 }
 
 cairo_rectangle_int_t PanelCanvas::pixelsOf(double x, double y, double width, double height) const {
@@ -82,91 +169,300 @@ cairo_rectangle_int_t PanelCanvas::pixelsOf(double x, double y, double width, do
     return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
 
+cairo_rectangle_int_t PanelCanvas::imageRect(const Drawn& d, const DisplayItem& item) const {
+    if (!d.list || d.listWidth <= 0 || d.listHeight <= 0 || isEmpty(d.pixels)) return {0, 0, 0, 0};
+    const FaceBox box = faceBoxOf(*d.list, item);
+    if (box.empty()) return {0, 0, 0, 0};
+    const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
+    // Bilinear filtering reaches half a source pixel beyond a picture's edge.
+    const double margin = std::ceil(0.5 * std::max(sx, sy)) + 1;
+    const cairo_rectangle_int_t& in = d.pixels;
+    const double x0 = std::clamp(std::floor(d.x + box.x0 * sx) - margin, double(in.x), double(in.x + in.width));
+    const double y0 = std::clamp(std::floor(d.y + box.y0 * sy) - margin, double(in.y), double(in.y + in.height));
+    const double x1 = std::clamp(std::ceil(d.x + box.x1 * sx) + margin, double(in.x), double(in.x + in.width));
+    const double y1 = std::clamp(std::ceil(d.y + box.y1 * sy) + margin, double(in.y), double(in.y + in.height));
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+void PanelCanvas::release(Drawn& d) {
+    for (ItemImage& image : d.items) {
+        if (image.surface) cairo_surface_destroy(image.surface);
+        if (image.shape) cairo_surface_destroy(image.shape);
+    }
+    d.items.clear();
+}
+
+void PanelCanvas::place(Drawn& d, const Placement& p) {
+    release(d);
+    d.list = p.list;
+    d.x = p.x;
+    d.y = p.y;
+    d.width = p.width;
+    d.height = p.height;
+    d.listWidth = p.list ? p.list->width : 0;
+    d.listHeight = p.list ? p.list->height : 0;
+    d.pixels = pixelsOf(p.x, p.y, p.width, p.height);
+    d.layered = 0;
+    d.faces = 0;
+    if (!p.list) return;
+    d.items.reserve(p.list->items.size());
+    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), nullptr, {}, false, nullptr, {}, {0, 0, 0, 0}});
+    d.faces = faceCount(p.list->items);
+}
+
+cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
+    const cairo_rectangle_int_t& r = image.rect;
+    if (isEmpty(r)) return nullptr;
+    if (!image.surface) {
+        const size_t pixels = size_t(r.width) * size_t(r.height);
+        if (image.store.size() < pixels) image.store.resize(pixels);
+        image.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.store.data()),
+                                                            CAIRO_FORMAT_ARGB32, r.width, r.height, r.width * 4);
+        if (cairo_surface_status(image.surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(image.surface);
+            image.surface = nullptr;
+            return nullptr;
+        }
+        image.ready = false;
+    }
+    if (!image.ready) {
+        cairo_t* cr = cairo_create(image.surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_translate(cr, -r.x, -r.y);
+        const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
+        renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, shapeFor(d, image, renderer));
+        cairo_destroy(cr);
+        cairo_surface_flush(image.surface);
+        image.ready = true;
+    }
+    return image.surface;
+}
+
+cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
+    const DisplayItem& item = image.item;
+    if (item.kind != DrawKind::Strip && item.kind != DrawKind::Sprite) return nullptr;
+    const DisplayItem& was = image.shapeOf;
+    const cairo_rectangle_int_t& r = image.rect;
+    const bool same = image.shape && was.kind == item.kind && was.secondImage == item.secondImage && was.x == item.x &&
+                      was.y == item.y && image.shapeRect.x == r.x && image.shapeRect.y == r.y &&
+                      image.shapeRect.width == r.width && image.shapeRect.height == r.height;
+    if (same) return image.shape;
+    if (image.shape) cairo_surface_destroy(image.shape);
+    image.shape = renderer.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
+                                    r.height);
+    image.shapeOf = item;
+    image.shapeRect = r;
+    return image.shape;
+}
+
+std::vector<size_t> PanelCanvas::layeredCounts() const {
+    std::vector<size_t> counts(drawn_.size(), 0);
+    // Earlier placements with items above the layer: a face they overlap
+    // must stay above those items, so it stays out of the layer.
+    std::vector<size_t> moving;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const Drawn& d = drawn_[i];
+        if (!d.list || isEmpty(d.pixels)) continue;
+        const bool covered = std::any_of(moving.begin(), moving.end(),
+                                         [&](size_t j) { return meets(drawn_[j].pixels, d.pixels); });
+        counts[i] = covered ? 0 : d.faces;
+        if (counts[i] < d.items.size()) moving.push_back(i);
+    }
+    return counts;
+}
+
+int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+    RectIndex index(rects, width_, height_);
+    int placed = 0;
+    for (Drawn& d : drawn_) {
+        if (!d.list || isEmpty(d.pixels)) continue;
+        const std::vector<cairo_rectangle_int_t> mine = index.within(d.pixels);
+        if (mine.empty()) continue;
+        ++placed;
+        const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
+        if (from >= to) continue;
+        // Each placement clipped to its own part of the damage.
+        cairo_region_t* region = cairo_region_create_rectangles(mine.data(), int(mine.size()));
+        cairo_save(cr);
+        clipTo(cr, region);
+        for (size_t j = from; j < to; ++j) {
+            ItemImage& image = d.items[j];
+            if (outside(region, image.rect)) continue;
+            if (cairo_surface_t* s = imageOf(d, image, renderer_)) {
+                cairo_set_source_surface(cr, s, image.rect.x, image.rect.y);
+                cairo_paint(cr);
+            }
+        }
+        cairo_restore(cr);
+        cairo_region_destroy(region);
+    }
+    return placed;
+}
+
+void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+    // Below this many pixels to draw, starting threads costs more than it saves.
+    constexpr double kWorthThreads = 200000;
+    if (threads_ <= 1 || rects.empty()) return;
+    RectIndex index(rects, width_, height_);
+    struct Work {
+        const Drawn* drawn;
+        ItemImage* image;
+    };
+    std::vector<Work> work;
+    double pixels = 0;
+    for (Drawn& d : drawn_) {
+        if (!d.list || index.within(d.pixels).empty()) continue;
+        const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
+        for (size_t j = from; j < to; ++j) {
+            ItemImage& image = d.items[j];
+            // Text stays on the caller's thread, with its fonts.
+            if (image.ready || isEmpty(image.rect) || image.item.kind == DrawKind::Text) continue;
+            if (index.within(image.rect).empty()) continue;
+            work.push_back({&d, &image});
+            pixels += double(image.rect.width) * image.rect.height;
+        }
+    }
+    if (work.size() < 2 || pixels < kWorthThreads) return;
+    const size_t count = std::min(size_t(threads_), work.size());
+    if (helpersGeneration_ != renderer_.pictures().generation()) {
+        helpers_.clear();
+        helpersGeneration_ = renderer_.pictures().generation();
+    }
+    while (helpers_.size() + 1 < count) helpers_.push_back(std::make_unique<GaugeRenderer>());
+    // The biggest first, so that the threads finish together.
+    std::sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
+        return double(a.image->rect.width) * a.image->rect.height > double(b.image->rect.width) * b.image->rect.height;
+    });
+    std::atomic<size_t> next{0};
+    auto drawSome = [&](GaugeRenderer& renderer) {
+        for (size_t i; (i = next.fetch_add(1)) < work.size();) imageOf(*work[i].drawn, *work[i].image, renderer);
+    };
+    std::vector<std::thread> others;
+    for (size_t t = 0; t + 1 < count; ++t) others.emplace_back(drawSome, std::ref(*helpers_[t]));
+    drawSome(renderer_);
+    for (std::thread& t : others) t.join();
+}
+
 int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting& lighting) {
+    damage_.clear();
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return 0;
     if (!(lighting == lighting_)) {
         lighting_ = lighting;
-        if (background_) cairo_surface_destroy(background_);
-        background_ = nullptr;
         everything_ = true;
     }
-
-    // Which placements differ from what they last drew.
-    const size_t count = std::max(placements.size(), drawn_.size());
-    std::vector<char> changed(placements.size(), everything_ ? 1 : 0);
-    bool any = everything_ || placements.size() != drawn_.size();
-    if (!everything_) {
-        for (size_t i = 0; i < placements.size(); ++i) {
-            changed[i] = i >= drawn_.size() || !same(drawn_[i], placements[i]);
-            any = any || changed[i];
-        }
-    }
-    if (!any) return 0;
-
-    cairo_region_t* dirty = cairo_region_create();
+    std::vector<cairo_rectangle_int_t> dirty, layerDirty;
+    const cairo_rectangle_int_t all{0, 0, width_, height_};
+    bool relayer = everything_;
     if (everything_) {
-        const cairo_rectangle_int_t all{0, 0, width_, height_};
-        cairo_region_union_rectangle(dirty, &all);
-    } else {
-        for (size_t i = 0; i < count; ++i) {
-            const bool isNew = i < placements.size();
-            if (isNew && !changed[i]) continue;
-            if (i < drawn_.size()) {
-                const Drawn& d = drawn_[i];
-                const cairo_rectangle_int_t old = pixelsOf(d.x, d.y, d.width, d.height);
-                if (d.list) cairo_region_union_rectangle(dirty, &old);
-            }
-            if (isNew && placements[i].list) {
-                const Placement& p = placements[i];
-                const cairo_rectangle_int_t now = pixelsOf(p.x, p.y, p.width, p.height);
-                cairo_region_union_rectangle(dirty, &now);
-            }
-        }
+        for (Drawn& d : drawn_) release(d);
+        drawn_.clear();
+        if (backdrop_) cairo_surface_destroy(backdrop_);
+        if (layer_) cairo_surface_destroy(layer_);
+        backdrop_ = layer_ = nullptr;
     }
 
-    int drawnCount = 0;
-    if (!cairo_region_is_empty(dirty)) {
-        if (!background_) composeBackground(lighting);
-        cairo_t* cr = cairo_create(surface_);
-        for (int r = 0; r < cairo_region_num_rectangles(dirty); ++r) {
-            cairo_rectangle_int_t rect;
-            cairo_region_get_rectangle(dirty, r, &rect);
-            cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-        }
-        cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, background_, 0, 0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        for (const Placement& p : placements) {
-            if (!p.list) continue;
-            const cairo_rectangle_int_t pixels = pixelsOf(p.x, p.y, p.width, p.height);
-            if (pixels.width <= 0 || pixels.height <= 0) continue;
-            if (cairo_region_contains_rectangle(dirty, &pixels) == CAIRO_REGION_OVERLAP_OUT) continue;
-            const DisplayList& list = *p.list;
-            if (list.width > 0 && list.height > 0) {
-                renderer_.draw(cr, list, p.x, p.y, p.width / list.width, p.height / list.height, lighting);
-            }
-            ++drawnCount;
-        }
-        cairo_destroy(cr);
+    // Placements gone since the last frame leave the background behind.
+    for (size_t i = placements.size(); i < drawn_.size(); ++i) {
+        Drawn& d = drawn_[i];
+        if (d.list) add(dirty, d.pixels);
+        if (d.layered) add(layerDirty, d.pixels);
+        release(d);
+        relayer = true;
     }
-    cairo_region_destroy(dirty);
-
+    const size_t known = std::min(drawn_.size(), placements.size());
     drawn_.resize(placements.size());
+
     for (size_t i = 0; i < placements.size(); ++i) {
-        if (!changed[i]) continue;
         const Placement& p = placements[i];
         Drawn& d = drawn_[i];
-        d.list = p.list;
-        d.x = p.x;
-        d.y = p.y;
-        d.width = p.width;
-        d.height = p.height;
-        d.listWidth = p.list ? p.list->width : 0;
-        d.listHeight = p.list ? p.list->height : 0;
-        d.items = itemsOf(p);
+        if (i >= known || !sameGeometry(d, p)) {
+            if (d.list) add(dirty, d.pixels);
+            if (d.layered) add(layerDirty, d.pixels);
+            place(d, p);
+            if (d.list) add(dirty, d.pixels);
+            relayer = true;
+            continue;
+        }
+        if (!p.list) continue;
+        const std::vector<DisplayItem>& items = p.list->items;
+        for (size_t j = 0; j < items.size(); ++j) {
+            ItemImage& image = d.items[j];
+            if (image.item == items[j]) continue;
+            // The item's old and new pixels.
+            add(dirty, image.rect);
+            image.item = items[j];
+            image.ready = false;
+            const cairo_rectangle_int_t now = imageRect(d, items[j]);
+            if (image.surface && (now.width != image.rect.width || now.height != image.rect.height)) {
+                cairo_surface_destroy(image.surface);
+                image.surface = nullptr;
+            }
+            image.rect = now;
+            add(dirty, now);
+            if (j < d.layered) add(layerDirty, d.pixels);
+            // A face changed, or the first item after the faces became one.
+            if (j < d.faces || (j == d.faces && items[j].kind == DrawKind::Picture)) {
+                d.faces = faceCount(items);
+                relayer = true;
+            }
+        }
     }
+
+    if (relayer) {
+        const std::vector<size_t> counts = layeredCounts();
+        for (size_t i = 0; i < drawn_.size(); ++i) {
+            if (counts[i] == drawn_[i].layered) continue;
+            add(layerDirty, drawn_[i].pixels);
+            drawn_[i].layered = counts[i];
+        }
+    }
+
+    if (!backdrop_) composeBackdrop();
+    if (!layer_) {
+        layer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+        layerDirty = {all};
+    }
+
+    // The layer first, where it changed.
+    if (!layerDirty.empty()) {
+        cairo_region_t* region = cairo_region_create_rectangles(layerDirty.data(), int(layerDirty.size()));
+        cairo_region_intersect_rectangle(region, &all);
+        layerDirty = rectanglesOf(region);
+        cairo_t* cr = cairo_create(layer_);
+        cairo_save(cr);
+        clipTo(cr, region);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, backdrop_, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        prepareImages(layerDirty, true);
+        paintImages(cr, layerDirty, true);
+        cairo_destroy(cr);
+        cairo_surface_flush(layer_);
+        cairo_region_destroy(region);
+        dirty.insert(dirty.end(), layerDirty.begin(), layerDirty.end());
+    }
+
+    // Then the canvas: the layer copied over the damage, the rest over it.
+    cairo_region_t* region = cairo_region_create_rectangles(dirty.data(), int(dirty.size()));
+    cairo_region_intersect_rectangle(region, &all);
+    damage_ = rectanglesOf(region);
+    int drawnCount = 0;
+    if (!damage_.empty()) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_save(cr);
+        clipTo(cr, region);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, layer_, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        prepareImages(damage_, false);
+        drawnCount = paintImages(cr, damage_, false);
+        cairo_destroy(cr);
+    }
+    cairo_region_destroy(region);
     everything_ = false;
     return drawnCount;
 }

@@ -3,15 +3,27 @@
 //
 // Each frame the caller hands over placements: a display list (a gauge's
 // current one) drawn into a rectangle of device pixels (one list may be
-// placed more than once). render() compares every placement with what it
-// last drew there: the list, the rectangle and the list's items, one by one. Only
-// where something differs does it redraw: the changed placements' old and new
-// rectangles (rounded out to whole pixels) are repainted with the background,
-// and every placement that overlaps those pixels is drawn again, in order,
-// clipped to them. So each redraw of a gauge starts from the background,
-// which is how erasing what an element covered is honoured, and an unchanged frame only compares
-// lists. A placement's list must stay alive and at its address while it is
-// placed. A change of lighting or background, or invalidate(), redraws all.
+// placed more than once). A placement's list must stay alive and at its
+// address while it is placed.
+//
+// Every item of every placement is drawn once, at device resolution, into an
+// image of its own that covers the pixels it may touch (its box on the face,
+// widened for the filter, within the placement), and is kept while the item
+// stays the same. The canvas is then composed from those images at whole
+// pixel offsets, which gives the same pixels whatever part of the canvas is
+// being composed: a redraw of a few rectangles equals a redraw of the whole.
+//
+// What does not move is composed once into a layer under the rest: the
+// background, and each placement's leading plain pictures (its face), unless
+// an earlier placement that is not wholly in the layer overlaps it (the face
+// must stay above that placement's moving items).
+//
+// render() compares every placement with what it last drew. An item that
+// differs damages the pixels of its old and its new image; a placement that
+// moved, was resized, changed list or number of items, or whose face
+// changed, damages its old and new rectangles. Only the damage is repainted:
+// the layer copied there, then the images over it, in tree order. A change
+// of lighting or background, or invalidate(), redraws all from nothing.
 //
 // The background is a colour and, optionally, a picture scaled to fill the
 // whole canvas, darkened at night like an unlit element. The surface is
@@ -20,6 +32,7 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,37 +62,87 @@ public:
     void setBackground(Colour colour, const Image* picture);
 
     // Brings the canvas up to date with the placements' display lists under
-    // this lighting. Returns how many placements were drawn (changed ones,
-    // and those drawn again because they overlap what was repainted).
+    // this lighting. Returns how many placements were drawn: those whose
+    // rectangle meets the repainted pixels.
     int render(const std::vector<Placement>& placements, const Lighting& lighting);
 
     // The picture, flushed for reading or writing out.
     cairo_surface_t* surface();
 
-    // Makes the next render() redraw everything.
+    // The pixels the last render() repainted, as disjoint rectangles (none
+    // when nothing changed).
+    const std::vector<cairo_rectangle_int_t>& damage() const { return damage_; }
+
+    // Makes the next render() redraw everything from nothing.
     void invalidate() { everything_ = true; }
 
     GaugeRenderer& renderer() { return renderer_; }
 
+    // How many threads draw the images of changed items when there are
+    // enough of them: by default the machine's cores; 1 draws everything on
+    // the caller's thread. The pixels are the same whatever the count.
+    void setThreads(int count) { threads_ = count < 1 ? 1 : count; }
+    int threads() const { return threads_; }
+
 private:
+    // One item as last drawn, and its image: device pixels `rect`, drawn
+    // when first needed. The image's pixels are kept in a store that only
+    // grows, so an item whose box changes size every frame (a turning
+    // needle) reuses its memory.
+    struct ItemImage {
+        DisplayItem item;
+        cairo_rectangle_int_t rect{0, 0, 0, 0};
+        cairo_surface_t* surface = nullptr;   // over `store`, rect-sized
+        std::vector<uint32_t> store;
+        bool ready = false;
+        // A strip's window or sprite's mask at device pixels over `rect`,
+        // kept while the item keeps its picture and place (its texture or
+        // strip may move): made from `shapeOf`.
+        cairo_surface_t* shape = nullptr;
+        DisplayItem shapeOf;
+        cairo_rectangle_int_t shapeRect{0, 0, 0, 0};
+    };
     // What a placement last drew.
     struct Drawn {
         const DisplayList* list = nullptr;
         double x = 0, y = 0, width = 0, height = 0;
         int listWidth = 0, listHeight = 0;
-        std::vector<DisplayItem> items;
+        cairo_rectangle_int_t pixels{0, 0, 0, 0};
+        std::vector<ItemImage> items;
+        size_t faces = 0;     // how many leading items are plain pictures
+        size_t layered = 0;   // how many leading items lie in the layer
     };
-    static bool same(const Drawn& drawn, const Placement& placement);
+    static bool sameGeometry(const Drawn& drawn, const Placement& placement);
     cairo_rectangle_int_t pixelsOf(double x, double y, double width, double height) const;
-    void composeBackground(const Lighting& lighting);
+    cairo_rectangle_int_t imageRect(const Drawn& drawn, const DisplayItem& item) const;
+    void place(Drawn& drawn, const Placement& placement);
+    void release(Drawn& drawn);
+    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    // Draws, on several threads, the images not yet drawn that the
+    // rectangles need (those under the layer, or over it).
+    void prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
+    std::vector<size_t> layeredCounts() const;
+    void composeBackdrop();
+    // Paints the images under the layer (or over it) where the rectangles
+    // lie; returns how many placements they meet.
+    int paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
 
     int width_, height_;
     cairo_surface_t* surface_;
-    cairo_surface_t* background_ = nullptr;   // the background as lit now, canvas-sized
+    cairo_surface_t* backdrop_ = nullptr;   // the background as lit now, canvas-sized
+    cairo_surface_t* layer_ = nullptr;      // the backdrop with the faces over it
     Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
+    // The other threads' renderers, each with caches of its own (Cairo
+    // surfaces are not shared between threads); dropped when the caller's
+    // renderer forgets pictures.
+    std::vector<std::unique_ptr<GaugeRenderer>> helpers_;
+    uint64_t helpersGeneration_ = 0;
+    int threads_;
     std::vector<Drawn> drawn_;
+    std::vector<cairo_rectangle_int_t> damage_;
     Lighting lighting_;
     bool everything_ = true;
 };

@@ -89,12 +89,14 @@ size_t PictureCache::KeyHash::operator()(const Key& key) const {
 }
 
 void PictureCache::clear() {
+    ++generation_;
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
     entries_.clear();
     tints_.clear();
 }
 
 void PictureCache::forget(const Image* image) {
+    ++generation_;
     std::erase_if(entries_, [image](auto& pair) {
         const bool drop = pair.first.image == image;
         if (drop) cairo_surface_destroy(pair.second.surface);

@@ -59,6 +59,9 @@ public:
     void forget(const Image* image);
     void clear();
     size_t size() const { return entries_.size(); }
+    // Counts forget() and clear() calls: a copy of the cache kept elsewhere
+    // (another thread's) is dropped when it changes.
+    uint64_t generation() const { return generation_; }
 
 private:
     enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask };
@@ -86,6 +89,7 @@ private:
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Colour> tints_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace host::render

@@ -76,25 +76,120 @@ Tint tintFor(bool luminous, bool bright, const Lighting& lighting) {
     return Tint{colourOf(v, v, v)};
 }
 
-void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY,
-                         const Lighting& lighting) {
-    if (!cr || list.width <= 0 || list.height <= 0) return;
+bool GaugeRenderer::enterFace(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY) {
+    if (!cr || list.width <= 0 || list.height <= 0) return false;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
         scaleY <= 0) {
-        return;
+        return false;
     }
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scaleX, scaleY);
     cairo_rectangle(cr, 0, 0, list.width, list.height);
     cairo_clip(cr);
+    return true;
+}
+
+void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY,
+                         const Lighting& lighting) {
+    if (!enterFace(cr, list, x, y, scaleX, scaleY)) return;
     for (const DisplayItem& item : list.items) {
         if (!item.hidden) drawItem(cr, item, lighting);
     }
     cairo_restore(cr);
 }
 
-void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting) {
+void GaugeRenderer::drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y,
+                            double scaleX, double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape) {
+    if (item.hidden || !enterFace(cr, list, x, y, scaleX, scaleY)) return;
+    drawItem(cr, item, lighting, deviceShape);
+    cairo_restore(cr);
+}
+
+cairo_surface_t* GaugeRenderer::shapeOf(const DisplayItem& item, double x, double y, double scaleX, double scaleY,
+                                        int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0 || !sane(item.x) || !sane(item.y)) return nullptr;
+    cairo_surface_t* shape = nullptr;
+    if (item.kind == DrawKind::Strip) shape = pictures_.shape(item.secondImage);
+    if (item.kind == DrawKind::Sprite) shape = pictures_.spriteMask(item.secondImage);
+    if (!shape) return nullptr;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(out);
+    cairo_translate(cr, x - left, y - top);
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    paintAt(cr, shape, item.x, item.y);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    return out;
+}
+
+namespace {
+
+// Masks the current source with a shape already at device pixels, its
+// top-left at device pixel (0, 0).
+void maskWithDeviceShape(cairo_t* cr, cairo_surface_t* shape) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, shape, 0, 0);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+namespace {
+
+bool hasPicture(const Image* image) { return image && image->width() > 0 && image->height() > 0; }
+
+FaceBox boxAt(double x, double y, const Image* image) {
+    return {x, y, x + image->width(), y + image->height()};
+}
+
+}  // namespace
+
+FaceBox faceBoxOf(const DisplayList& list, const DisplayItem& item) {
+    const FaceBox whole{0, 0, double(list.width), double(list.height)};
+    if (item.hidden) return {};
+    if (!sane(item.x) || !sane(item.y)) return whole;
+    switch (item.kind) {
+        case DrawKind::Picture:
+        case DrawKind::Icon: return hasPicture(item.image) ? boxAt(item.x, item.y, item.image) : FaceBox{};
+        case DrawKind::Slider:
+            if (!sane(item.shiftX) || !sane(item.shiftY)) return whole;
+            return hasPicture(item.image) ? boxAt(item.x + item.shiftX, item.y + item.shiftY, item.image) : FaceBox{};
+        case DrawKind::Needle: {
+            if (!hasPicture(item.image)) return {};
+            if (!std::isfinite(item.angle) || !sane(item.pivotX) || !sane(item.pivotY)) return whole;
+            // The picture's corners turned about the pivot, as drawItem turns them.
+            const double a = radians(item.angle), c = std::cos(a), s = std::sin(a);
+            const double w = item.image->width(), h = item.image->height();
+            FaceBox box{kFarOff, kFarOff, -kFarOff, -kFarOff};
+            for (double u : {0.0, w}) {
+                for (double v : {0.0, h}) {
+                    const double du = u - (item.pivotX + 0.5), dv = v - (item.pivotY + 0.5);
+                    const double px = item.x + 0.5 + du * c - dv * s, py = item.y + 0.5 + du * s + dv * c;
+                    box = {std::min(box.x0, px), std::min(box.y0, py), std::max(box.x1, px), std::max(box.y1, py)};
+                }
+            }
+            return box;
+        }
+        case DrawKind::Strip:
+        case DrawKind::Sprite:
+            // Seen only through the window or mask picture.
+            return hasPicture(item.image) && hasPicture(item.secondImage) ? boxAt(item.x, item.y, item.secondImage)
+                                                                         : FaceBox{};
+        case DrawKind::Text:
+            if (item.boxWidth == 0 || item.boxHeight == 0) return {};
+            return {item.x, item.y, item.x + item.boxWidth, item.y + item.boxHeight};
+    }
+    return whole;
+}
+
+void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, cairo_surface_t* deviceShape) {
     if (!sane(item.x) || !sane(item.y)) return;
     const Tint tint = tintFor(item.luminous, item.bright, lighting);
     const bool keyBlack = item.transparent;
@@ -135,7 +230,11 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             cairo_save(cr);
             cairo_set_source_surface(cr, strip, item.x - item.travelX, item.y - item.travelY);
             useBilinear(cr);
-            maskWith(cr, window, item.x, item.y);
+            if (deviceShape) {
+                maskWithDeviceShape(cr, deviceShape);
+            } else {
+                maskWith(cr, window, item.x, item.y);
+            }
             cairo_restore(cr);
             break;
         }
@@ -167,7 +266,11 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             useBilinear(cr);
             // The source keeps the texture's transform; the mask lies in face space.
             cairo_set_matrix(cr, &faceSpace);
-            maskWith(cr, mask, item.x, item.y);
+            if (deviceShape) {
+                maskWithDeviceShape(cr, deviceShape);
+            } else {
+                maskWith(cr, mask, item.x, item.y);
+            }
             cairo_restore(cr);
             break;
         }

@@ -110,6 +110,21 @@ public:
     void draw(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY,
               const Lighting& lighting);
 
+    // Draws the list's one item as draw() would, clipped to the list's
+    // background as there. Hidden items draw nothing. A strip's window or a
+    // sprite's mask may be given already resampled to the context's device
+    // pixels (see shapeOf), with its top-left at device pixel (0, 0): it is
+    // then used as it is rather than resampled again.
+    void drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
+                 double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr);
+
+    // A strip's window or a sprite's mask resampled once to device pixels: an
+    // A8 surface `width` x `height` whose top-left is device pixel
+    // (left, top) of a placement at (x, y), scaled as for draw(). Null for
+    // other items, or when the picture is missing.
+    cairo_surface_t* shapeOf(const DisplayItem& item, double x, double y, double scaleX, double scaleY, int left,
+                             int top, int width, int height);
+
     // Drops every cached surface.
     void forgetPictures() { pictures_.clear(); }
 
@@ -117,12 +132,24 @@ public:
     FontCache& fonts() { return fonts_; }
 
 private:
-    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting);
+    // Sets up face space for the list at (x, y) and clips to its background;
+    // false (nothing set up) when the list or the placement draws nothing.
+    static bool enterFace(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY);
+    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr);
     void drawString(cairo_t* cr, const DisplayItem& item, Tint tint);
 
     PictureCache pictures_;
     FontCache fonts_;
 };
+
+// Where on the face an item may put pixels: x0, y0 to x1, y1 in face
+// pixels, not yet widened for filtering. Empty (x1 <= x0) for an item that
+// draws nothing; the whole face for one whose values the renderer skips.
+struct FaceBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+};
+FaceBox faceBoxOf(const DisplayList& list, const DisplayItem& item);
 
 // Writes the surface as a PNG file. On failure returns false, says why in
 // `error` (naming the file) and leaves no partial file behind.

@@ -95,10 +95,14 @@ TEST_F(Canvas, EveryPlacementOfAChangedGaugeIsRedrawnAndOverlapsAreDrawnInOrder)
     set(var::altitude, 1500);
     EXPECT_EQ(canvas.render(panel, Lighting{}), 3);
 
-    // Only the test gauge changes; the altimeter under it is drawn again,
-    // the other altimeter is not.
+    // Only the test gauge's sprite turns, clear of both altimeters: neither
+    // is drawn again.
     set(var::pressureSettingMillibars, 45);
-    EXPECT_EQ(canvas.render(panel, Lighting{}), 2);
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 1);
+    // Its slider moves over the first altimeter's corner, which is drawn
+    // again under it.
+    set(var::altitude, 700);
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 3);
     // Where they overlap the test gauge lies on top: its face grey.
     EXPECT_PIXEL_NEAR(canvas.surface(), 300, 300, render_kinds::kFaceGrey * 0x010101u, 0);
     EXPECT_PIXEL_NEAR(canvas.surface(), 251, 251, render_kinds::kFaceGrey * 0x010101u, 0);
@@ -123,9 +127,8 @@ TEST_F(Canvas, AMovedOrRemovedPlacementLeavesTheBackgroundBehind) {
 }
 
 // Every pixel of a canvas kept up to date frame by frame equals a canvas
-// drawn afresh: nothing a needle or a moved gauge covered stays behind. (At
-// scales other than 1 the filter's fixed-point steps depend on where a
-// redrawn area starts, which may move a channel by a level or two.)
+// drawn afresh, at fractional positions and scales too: nothing a needle or
+// a moved gauge covered stays behind.
 TEST_F(Canvas, FramesDrawnIncrementallyMatchAFreshDrawing) {
     std::vector<Placement> panel = {
         {&altimeter->display, 10.5, 4.25, 231, 229.5},
@@ -153,7 +156,7 @@ TEST_F(Canvas, FramesDrawnIncrementallyMatchAFreshDrawing) {
         fresh.render(panel, Lighting{});
         int differing = 0;
         for (int y = 0; y < 260; ++y) {
-            for (int x = 0; x < 500; ++x) differing += distance(pixel(canvas.surface(), x, y), pixel(fresh.surface(), x, y)) > 2;
+            for (int x = 0; x < 500; ++x) differing += pixel(canvas.surface(), x, y) != pixel(fresh.surface(), x, y);
         }
         EXPECT_EQ(differing, 0);
     }
