@@ -35,14 +35,15 @@ Air standardAir(double metres) {
     return {temperature, pressure, pressure / (kGasConstant * temperature), soundSpeedAt(temperature)};
 }
 
+double pressureAltitude(double pascals) {
+    return kSeaLevelTemperature / kLapseRate * (1.0 - std::pow(pascals / kSeaLevelPressure, 1.0 / kPressureExponent));
+}
+
 double indicatedAltitudeFeet(double pascals, double settingInchesHg) {
     const double setting = settingInchesHg * kPascalsPerInchHg;
     if (!(pascals > 0) || !(setting > 0)) return 0.0;
     // The capsule gives the pressure altitude; the knob turns the scale by the
     // pressure altitude of the setting, so the whole scale shifts alike.
-    const auto pressureAltitude = [](double p) {
-        return kSeaLevelTemperature / kLapseRate * (1.0 - std::pow(p / kSeaLevelPressure, 1.0 / kPressureExponent));
-    };
     return (pressureAltitude(pascals) - pressureAltitude(setting)) / kMetresPerFoot;
 }
 

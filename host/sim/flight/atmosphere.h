@@ -32,6 +32,10 @@ struct Air {
 // layer's formula continues).
 Air standardAir(double metres);
 
+// The standard atmosphere's altitude of a pressure, metres (the pressure
+// altitude), in the lower layer's formula.
+double pressureAltitude(double pascals);
+
 // The altitude in feet an altimeter set to `settingInchesHg` shows in air of
 // static pressure `pascals`: the standard atmosphere's height of that
 // pressure less the height of the setting's pressure. With 29.92 it is the
