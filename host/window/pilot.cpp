@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/ids.h"
+#include "host/sim/flight/flight_variables.h"
 #include "host/sim/variables.h"
 
 namespace host::window {
@@ -35,9 +37,38 @@ private:
     double scale_;
 };
 
+bool modelFlying(Simulation& sim) { return sim.variables().number(flightvar::engaged) != 0; }
+
 }  // namespace
 
+void Pilot::moveControl(PilotInput input) {
+    VariableTable& v = sim_.variables();
+    // The table clamps each control to its travel.
+    const auto step = [&](int32_t id, double by) { v.set(id, v.number(id) + by); };
+    switch (input) {
+        case PilotInput::PitchUp: step(flightvar::elevator, kSurfaceStep); break;
+        case PilotInput::PitchDown: step(flightvar::elevator, -kSurfaceStep); break;
+        case PilotInput::BankLeft: step(flightvar::aileron, -kSurfaceStep); break;
+        case PilotInput::BankRight: step(flightvar::aileron, kSurfaceStep); break;
+        case PilotInput::Climb: step(var::elevatorTrim, kTrimStep); break;
+        case PilotInput::Descend: step(var::elevatorTrim, -kTrimStep); break;
+        case PilotInput::Faster:
+        case PilotInput::Slower:
+            for (int32_t throttle : {var::engine1Throttle, var::engine2Throttle}) {
+                step(throttle, input == PilotInput::Faster ? kThrottleStep : -kThrottleStep);
+            }
+            break;
+        case PilotInput::Level:
+            for (int32_t surface : {flightvar::elevator, flightvar::aileron, flightvar::rudder}) v.set(surface, 0);
+            break;
+    }
+}
+
 void Pilot::apply(PilotInput input) {
+    if (modelFlying(sim_)) {
+        moveControl(input);
+        return;
+    }
     flying_ = true;
     const Variable pitch(sim_, "pitch"), bank(sim_, "bank"), airspeed(sim_, "airspeed");
     const Variable climb(sim_, "vertical_speed", kVerticalUnitsPerFootPerMinute);
@@ -59,7 +90,7 @@ void Pilot::apply(PilotInput input) {
 }
 
 void Pilot::fly(double seconds) {
-    if (!flying_ || !(seconds > 0)) return;
+    if (!flying_ || !(seconds > 0) || modelFlying(sim_)) return;
     const Variable altitude(sim_, "altitude"), climb(sim_, "vertical_speed", kVerticalUnitsPerFootPerMinute);
     if (altitude && climb) altitude.set(altitude.get() + climb.get() * seconds / 60.0);
 

@@ -4,6 +4,11 @@
 // speed and the heading turns as a coordinated turn at the bank and airspeed
 // flown, frame by frame. A variable the table does not have is left out.
 // Scenario lines still act: the pilot's steps start from what they set.
+//
+// With the flight model engaged (`flight_model` 1, host/sim/flight/flight.h)
+// the keys move the controls instead and the model flies: the pitch keys the
+// elevator, the bank keys the ailerons, climb and descend the elevator trim,
+// faster and slower both throttles, level centres the three surfaces.
 #pragma once
 
 #include "host/sim/simulation.h"
@@ -21,6 +26,8 @@ public:
     static constexpr double kSpeedStep = 5.0, kSpeedLimit = 400.0;             // knots
     // Below this airspeed the aircraft does not turn with its bank.
     static constexpr double kTurningSpeed = 30.0;                              // knots
+    // Control steps with the flight model flying, in the 16384-unit scale.
+    static constexpr double kSurfaceStep = 1024.0, kTrimStep = 512.0, kThrottleStep = 1024.0;
 
     explicit Pilot(Simulation& sim) : sim_(sim) {}
 
@@ -30,6 +37,8 @@ public:
     bool flying() const { return flying_; }
 
 private:
+    void moveControl(PilotInput input);
+
     Simulation& sim_;
     bool flying_ = false;
 };

@@ -1,0 +1,58 @@
+// The window's keyboard pilot with the flight model engaged: the keys move
+// the controls, clamped to their travel, and the model, not the pilot, moves
+// the aircraft.
+#include <gtest/gtest.h>
+
+#include "framework/ids.h"
+#include "host/base/log.h"
+#include "host/sim/flight/flight_variables.h"
+#include "host/sim/simulation.h"
+#include "host/window/pilot.h"
+
+namespace host {
+namespace {
+
+using window::Pilot;
+using window::PilotInput;
+
+TEST(PilotWithTheModel, KeysMoveTheControlsWithinTheirTravel) {
+    CapturedLog log;
+    Simulation sim(log);
+    VariableTable& v = sim.variables();
+    v.set(flightvar::engaged, 1);
+    Pilot pilot(sim);
+    struct Case {
+        PilotInput input;
+        int32_t variable;
+        double once, limit;
+    };
+    const Case cases[] = {
+        {PilotInput::PitchUp, flightvar::elevator, 1024, 16384},
+        {PilotInput::PitchDown, flightvar::elevator, -1024, -16384},
+        {PilotInput::BankRight, flightvar::aileron, 1024, 16384},
+        {PilotInput::BankLeft, flightvar::aileron, -1024, -16384},
+        {PilotInput::Climb, var::elevatorTrim, 512, 16383},
+        {PilotInput::Descend, var::elevatorTrim, -512, -16383},
+        {PilotInput::Faster, var::engine2Throttle, 1024, 16384},
+        {PilotInput::Slower, var::engine1Throttle, -1024, -4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        v.set(c.variable, 0);
+        pilot.apply(c.input);
+        EXPECT_EQ(v.number(c.variable), c.once);
+        for (int i = 0; i < 100; ++i) pilot.apply(c.input);
+        EXPECT_EQ(v.number(c.variable), c.limit);
+    }
+    pilot.apply(PilotInput::Level);
+    EXPECT_EQ(v.number(flightvar::elevator), 0);
+    EXPECT_EQ(v.number(flightvar::aileron), 0);
+    // The attitude is the model's: the pilot no longer sets it.
+    v.set(var::pitch, 3);
+    pilot.fly(1.0);
+    EXPECT_EQ(v.number(var::pitch), 3);
+    EXPECT_FALSE(pilot.flying());
+}
+
+}  // namespace
+}  // namespace host
