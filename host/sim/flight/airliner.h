@@ -33,7 +33,7 @@ constexpr double kElevatorLift = -0.30;       // CL per radian of nose-up elevat
 // and the broken flow of a stalled wing.
 constexpr double kParasiteDrag = 0.0249;      // CD0, gear up, flaps up
 constexpr double kGearDrag = 0.0150;          // CD added by the gear down
-constexpr double kFlapDrag = 0.0800;          // CD added by full flap
+constexpr double kFlapDrag = 0.0450;          // CD added by full flap
 constexpr double kInducedFactor = 1.0 / (3.14159265358979 * kAspectRatio * kOswald);
 constexpr double kStallDrag = 2.0;            // CD per radian^2 beyond the stall
 // Side force.

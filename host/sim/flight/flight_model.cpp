@@ -81,10 +81,14 @@ double beyondStall(double alpha, double flaps) {
     return std::max({alpha - stall, negativeStall - alpha, 0.0});
 }
 
-// The thrust of one propeller at a forward speed.
+// The thrust of one propeller at a forward speed: the static thrust standing
+// still, falling smoothly towards efficiency x power / speed as the speed
+// grows (the blades' angle of attack falls), so a faster aircraft has less
+// thrust at the same power, as a real propeller has.
 double thrust(double power, double forward) {
-    const double limit = kPropellerEfficiency / kStaticThrustPerWatt;   // speed below which thrust is static
-    return kPropellerEfficiency * power / std::max(forward, limit);
+    const double still = kPropellerEfficiency / kStaticThrustPerWatt;   // m/s
+    const double speed = std::max(forward, 0.0);
+    return kPropellerEfficiency * power / std::sqrt(speed * speed + still * still);
 }
 
 struct Loads {

@@ -57,9 +57,9 @@ TEST(LevelFlight, LiftEqualsWeightAndTheCruiseHoldsHandsOffForFiveMinutes) {
     EXPECT_NEAR(a.roll / kDegree, 0, 1);
     EXPECT_NEAR(a.yaw / kDegree, 0, 1);
     EXPECT_NEAR(trueAirspeed(m.state()) / cruise.speed, 1.0, 0.02);
-    // A cruise of some 500 hp an engine: about 55 per cent of the rating.
-    EXPECT_GT(cruise.trim.power, 300e3);
-    EXPECT_LT(cruise.trim.power, 500e3);
+    // A cruise of some 700 hp an engine: about 60 per cent of the rating.
+    EXPECT_GT(cruise.trim.power, 450e3);
+    EXPECT_LT(cruise.trim.power, 600e3);
 }
 
 TEST(Stall, SpeedsAreTheMaximumLiftFiguresWithinFivePercent) {
