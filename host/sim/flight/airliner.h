@@ -47,7 +47,7 @@ constexpr double kPitchDamping = -15.0;       // Cm per unit q c / 2V (tail and 
 constexpr double kElevatorPitch = 1.10;       // Cm per radian of nose-up elevator
 constexpr double kFlapPitch = -0.05;          // Cm of full flap (nose down)
 // Roll and yaw.
-constexpr double kDihedralEffect = -0.09;     // Cl per radian of sideslip
+constexpr double kDihedralEffect = -0.12;     // Cl per radian of sideslip
 constexpr double kRollDamping = -0.50;        // Cl per unit p b / 2V
 constexpr double kRollFromYawRate = 0.12;     // Cl per unit r b / 2V
 constexpr double kAileronRoll = 0.15;         // Cl per radian of right aileron

@@ -56,8 +56,10 @@ TEST_F(Flying, OffTheVariablesSetByHandStand) {
 
 TEST_F(Flying, TheInstrumentsAgreeWithOneAnother) {
     engageInCruise();
-    v().set(flightvar::aileron, 1500);   // a gentle roll into a right turn
-    run(1);
+    v().set(flightvar::aileron, 3000);   // a roll into a right turn, then the ailerons centred
+    run(3);
+    v().set(flightvar::aileron, 0);
+    run(10);
     double climbed = 0, turned = 0;
     const double altitude = get(var::altitude), gyro = get(var::heading);
     for (int i = 0; i < 20 * 30; ++i) {
@@ -71,7 +73,8 @@ TEST_F(Flying, TheInstrumentsAgreeWithOneAnother) {
     EXPECT_NEAR(gyroTurned, turned, 1 + 0.02 * turned);
     EXPECT_GT(get(var::bank), 5);                           // banked right...
     EXPECT_NEAR(get(var::trueHeading), get(var::magneticHeading), 1e-9);   // no stations: no variation
-    EXPECT_GT(get(var::gLoad), 600);                        // ... and pulling more than 1 g
+    // ... and the accelerometer near 1 / cos(bank), give or take the phugoid.
+    EXPECT_NEAR(get(var::gLoad), 600 / std::cos(get(var::bank) * 3.14159265 / 180), 60);
     // Still air: the ground speed is the true airspeed the indicated one stands for at this altitude.
     const flight::Air air = flight::standardAir(get(var::altitude) * 0.3048);
     EXPECT_NEAR(get(var::groundSpeed) / (flight::trueAirspeedFromCalibrated(get(var::airspeed), air) / 0.514444), 1, 0.02);
