@@ -41,6 +41,10 @@ std::optional<PilotInput> pilotInput(SDL_Keycode key) {
         case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: return PilotInput::Faster;
         case SDLK_MINUS: case SDLK_KP_MINUS: return PilotInput::Slower;
         case SDLK_HOME: case SDLK_KP_5: return PilotInput::Level;
+        case SDLK_z: return PilotInput::RudderLeft;
+        case SDLK_x: return PilotInput::RudderRight;
+        case SDLK_b: return PilotInput::Brakes;
+        case SDLK_f: return PilotInput::FlightModel;
         default: return std::nullopt;
     }
 }

@@ -61,10 +61,22 @@ void Pilot::moveControl(PilotInput input) {
         case PilotInput::Level:
             for (int32_t surface : {flightvar::elevator, flightvar::aileron, flightvar::rudder}) v.set(surface, 0);
             break;
+        default: break;   // the model's own keys, apply() took them
     }
 }
 
 void Pilot::apply(PilotInput input) {
+    VariableTable& v = sim_.variables();
+    switch (input) {
+        case PilotInput::RudderLeft: v.set(flightvar::rudder, v.number(flightvar::rudder) + kSurfaceStep); return;
+        case PilotInput::RudderRight: v.set(flightvar::rudder, v.number(flightvar::rudder) - kSurfaceStep); return;
+        case PilotInput::Brakes: v.set(flightvar::brakes, v.number(flightvar::brakes) > 0 ? 0.0 : kFullBrakes); return;
+        case PilotInput::FlightModel:
+            v.set(flightvar::engaged, modelFlying(sim_) ? 0.0 : 1.0);
+            flying_ = false;
+            return;
+        default: break;
+    }
     if (modelFlying(sim_)) {
         moveControl(input);
         return;
@@ -86,6 +98,7 @@ void Pilot::apply(PilotInput input) {
             bank.set(0);
             climb.set(0);
             break;
+        default: break;   // the model's own keys, taken above
     }
 }
 

@@ -9,13 +9,21 @@
 // the keys move the controls instead and the model flies: the pitch keys the
 // elevator, the bank keys the ailerons, climb and descend the elevator trim,
 // faster and slower both throttles, level centres the three surfaces.
+// The rudder keys step the rudder (and the tail wheel), the brakes key puts
+// both brakes fully on or off, and the flight-model key engages the model
+// from the variables as they stand, or stops it. The rudder and brake keys
+// move their controls whether the model flies or not.
 #pragma once
 
 #include "host/sim/simulation.h"
 
 namespace host::window {
 
-enum class PilotInput { PitchUp, PitchDown, BankLeft, BankRight, Climb, Descend, Faster, Slower, Level };
+enum class PilotInput {
+    PitchUp, PitchDown, BankLeft, BankRight, Climb, Descend, Faster, Slower, Level,
+    // The flight model's own keys: rudder, brakes, and the model on and off.
+    RudderLeft, RudderRight, Brakes, FlightModel,
+};
 
 class Pilot {
 public:
@@ -28,6 +36,7 @@ public:
     static constexpr double kTurningSpeed = 30.0;                              // knots
     // Control steps with the flight model flying, in the 16384-unit scale.
     static constexpr double kSurfaceStep = 1024.0, kTrimStep = 512.0, kThrottleStep = 1024.0;
+    static constexpr double kFullBrakes = 16384.0;
 
     explicit Pilot(Simulation& sim) : sim_(sim) {}
 

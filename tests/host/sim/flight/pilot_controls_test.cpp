@@ -54,5 +54,30 @@ TEST(PilotWithTheModel, KeysMoveTheControlsWithinTheirTravel) {
     EXPECT_FALSE(pilot.flying());
 }
 
+TEST(PilotWithTheModel, RudderBrakesAndTheModelKeys) {
+    CapturedLog log;
+    Simulation sim(log);
+    VariableTable& v = sim.variables();
+    Pilot pilot(sim);
+    pilot.apply(PilotInput::RudderLeft);
+    EXPECT_EQ(v.number(flightvar::rudder), 1024);   // positive yaws left
+    pilot.apply(PilotInput::RudderRight);
+    pilot.apply(PilotInput::RudderRight);
+    EXPECT_EQ(v.number(flightvar::rudder), -1024);
+    pilot.apply(PilotInput::Brakes);
+    EXPECT_EQ(v.number(flightvar::brakes), 16384);
+    pilot.apply(PilotInput::Brakes);
+    EXPECT_EQ(v.number(flightvar::brakes), 0);
+    EXPECT_FALSE(pilot.flying());   // none of these flies by hand
+    pilot.apply(PilotInput::FlightModel);
+    EXPECT_EQ(v.number(flightvar::engaged), 1);
+    pilot.apply(PilotInput::PitchUp);
+    EXPECT_EQ(v.number(flightvar::elevator), 1024);
+    pilot.apply(PilotInput::FlightModel);
+    EXPECT_EQ(v.number(flightvar::engaged), 0);
+    pilot.apply(PilotInput::PitchUp);   // off again: the keys step the attitude
+    EXPECT_EQ(v.number(var::pitch), 1);
+}
+
 }  // namespace
 }  // namespace host
