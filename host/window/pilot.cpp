@@ -65,6 +65,28 @@ void Pilot::moveControl(PilotInput input) {
     }
 }
 
+double axisFraction(int raw) {
+    const double x = std::clamp(raw / 32767.0, -1.0, 1.0);
+    if (std::abs(x) <= kAxisDeadZone) return 0.0;
+    return std::copysign((std::abs(x) - kAxisDeadZone) / (1.0 - kAxisDeadZone), x);
+}
+
+void Pilot::axis(PilotAxis which, double fraction) {
+    if (std::isnan(fraction)) return;
+    const double f = std::clamp(fraction, -1.0, 1.0);
+    VariableTable& v = sim_.variables();
+    switch (which) {
+        case PilotAxis::Roll: v.set(flightvar::aileron, f * kControlTravel); break;
+        case PilotAxis::Pitch: v.set(flightvar::elevator, f * kControlTravel); break;
+        case PilotAxis::Yaw: v.set(flightvar::rudder, -f * kControlTravel); break;   // the rudder's positive is left
+        case PilotAxis::Throttle:
+            for (int32_t throttle : {var::engine1Throttle, var::engine2Throttle}) {
+                v.set(throttle, (f + 1) / 2 * kControlTravel);
+            }
+            break;
+    }
+}
+
 void Pilot::apply(PilotInput input) {
     VariableTable& v = sim_.variables();
     switch (input) {

@@ -25,6 +25,16 @@ enum class PilotInput {
     RudderLeft, RudderRight, Brakes, FlightModel,
 };
 
+// A stick, pedal or throttle axis of a joystick or game controller.
+enum class PilotAxis { Roll, Pitch, Yaw, Throttle };
+
+// A raw axis reading (-32768 to 32767, as SDL gives it) as a fraction of
+// the axis's travel, -1 to 1, with a dead zone of kAxisDeadZone about the
+// centre so a stick at rest reads 0, and the rest of the travel scaled to
+// reach 1 at the stop.
+double axisFraction(int raw);
+constexpr double kAxisDeadZone = 0.05;
+
 class Pilot {
 public:
     // Steps and limits, in the units the keys speak of.
@@ -36,11 +46,18 @@ public:
     static constexpr double kTurningSpeed = 30.0;                              // knots
     // Control steps with the flight model flying, in the 16384-unit scale.
     static constexpr double kSurfaceStep = 1024.0, kTrimStep = 512.0, kThrottleStep = 1024.0;
-    static constexpr double kFullBrakes = 16384.0;
+    static constexpr double kFullBrakes = 16384.0, kControlTravel = 16384.0;
 
     explicit Pilot(Simulation& sim) : sim_(sim) {}
 
     void apply(PilotInput input);
+    // An axis moved to a fraction of its travel (axisFraction()): the roll
+    // axis sets the ailerons (right positive), the pitch axis the elevator
+    // (pulled back, positive, is nose up), the yaw axis the rudder (right
+    // positive yaws right), the throttle axis both throttles (-1 closed to 1
+    // full). NaN is ignored; the controls take the position whether the
+    // flight model flies or not.
+    void axis(PilotAxis axis, double fraction);
     // Moves the aircraft on by `seconds` of flight, once flying by hand.
     void fly(double seconds);
     bool flying() const { return flying_; }

@@ -3,6 +3,8 @@
 // the aircraft.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/ids.h"
 #include "host/base/log.h"
 #include "host/sim/flight/flight_variables.h"
@@ -77,6 +79,34 @@ TEST(PilotWithTheModel, RudderBrakesAndTheModelKeys) {
     EXPECT_EQ(v.number(flightvar::engaged), 0);
     pilot.apply(PilotInput::PitchUp);   // off again: the keys step the attitude
     EXPECT_EQ(v.number(var::pitch), 1);
+}
+
+TEST(PilotAxes, ReadingsMapToTheControlsWithADeadZone) {
+    EXPECT_EQ(window::axisFraction(0), 0);
+    EXPECT_EQ(window::axisFraction(1000), 0);       // inside the dead zone
+    EXPECT_EQ(window::axisFraction(32767), 1);
+    EXPECT_EQ(window::axisFraction(-32768), -1);    // SDL's far end is one further
+    EXPECT_NEAR(window::axisFraction(16384), (0.5 - 0.05) / 0.95, 1e-4);
+
+    CapturedLog log;
+    Simulation sim(log);
+    VariableTable& v = sim.variables();
+    Pilot pilot(sim);
+    pilot.axis(window::PilotAxis::Roll, 0.5);
+    pilot.axis(window::PilotAxis::Pitch, -1);
+    pilot.axis(window::PilotAxis::Yaw, 0.25);
+    pilot.axis(window::PilotAxis::Throttle, 1);
+    EXPECT_EQ(v.number(flightvar::aileron), 8192);
+    EXPECT_EQ(v.number(flightvar::elevator), -16384);
+    EXPECT_EQ(v.number(flightvar::rudder), -4096);   // right pedal yaws right
+    EXPECT_EQ(v.number(var::engine1Throttle), 16384);
+    EXPECT_EQ(v.number(var::engine2Throttle), 16384);
+    pilot.axis(window::PilotAxis::Throttle, -1);
+    EXPECT_EQ(v.number(var::engine1Throttle), 0);
+    pilot.axis(window::PilotAxis::Roll, std::numeric_limits<double>::quiet_NaN());
+    pilot.axis(window::PilotAxis::Pitch, 7);
+    EXPECT_EQ(v.number(flightvar::aileron), 8192);   // NaN ignored
+    EXPECT_EQ(v.number(flightvar::elevator), 16384); // beyond the travel: the stop
 }
 
 }  // namespace
