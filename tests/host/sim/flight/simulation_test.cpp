@@ -136,6 +136,16 @@ TEST_F(Flying, ControlEventsMoveTheSurfacesAndBadValuesAreRefusedOrClamped) {
     }
 }
 
+TEST_F(Flying, LeftRudderSkidsTheBallRightAndYawsTheNoseLeft) {
+    engageInCruise();
+    run(1);
+    const double heading = get(var::trueHeading);
+    v().set(flightvar::rudder, 4000);
+    run(2);
+    EXPECT_GT(get(var::ballPosition), 10);
+    EXPECT_LT(std::fmod(get(var::trueHeading) - heading + 540, 360) - 180, -1);
+}
+
 TEST_F(Flying, StandingOnTheRunwayAtEngagement) {
     v().set(var::altitude, 9);
     v().set(var::pitch, 11);
