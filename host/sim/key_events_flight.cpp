@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "framework/ids.h"
+#include "host/sim/flight/flight_variables.h"
 #include "host/sim/simulation.h"
 #include "host/sim/tables.h"
 
@@ -34,6 +35,16 @@ void clockSecondsZero(Simulation& sim, int32_t) {
     sim.setTimeOfDay(std::floor(day / kSecondsPerMinute) * kSecondsPerMinute + kPastTheMinute);
 }
 
+// The flight controls, as the autopilot moves them: each event sets its
+// control to the position it carries.
+constexpr uint32_t kElevatorSet = 0x100E2;
+constexpr uint32_t kAileronSet = 0x100E3;
+constexpr uint32_t kRudderSet = 0x100E4;
+
+void elevatorSet(Simulation& sim, int32_t value) { sim.variables().set(flightvar::elevator, value); }
+void aileronSet(Simulation& sim, int32_t value) { sim.variables().set(flightvar::aileron, value); }
+void rudderSet(Simulation& sim, int32_t value) { sim.variables().set(flightvar::rudder, value); }
+
 }  // namespace
 
 std::vector<KeyEventInfo> flightKeyEvents() {
@@ -53,6 +64,13 @@ std::vector<KeyEventInfo> flightKeyEvents() {
          "sets the clock one second forward, carrying into the minutes", clockSecondsUp},
         {key::clockSecondsDown, "clock_seconds_down",
          "sets the clock one second back, carrying into the minutes", clockSecondsDown},
+        // Flight controls.
+        {kElevatorSet, "elevator_set", "sets the elevator to the value, -16384 full nose down to 16384 full nose up",
+         elevatorSet},
+        {kAileronSet, "aileron_set", "sets the ailerons to the value, -16384 full left roll to 16384 full right roll",
+         aileronSet},
+        {kRudderSet, "rudder_set", "sets the rudder to the value, -16384 full right yaw to 16384 full left yaw",
+         rudderSet},
     };
 }
 

@@ -35,7 +35,7 @@ namespace {
 const std::vector<SystemStep>& systems() {
     static const std::vector<SystemStep> all = [] {
         std::vector<SystemStep> joined;
-        for (auto part : {jetSystems, airframeSystems, engineSystems}) {
+        for (auto part : {jetSystems, airframeSystems, engineSystems, flightSystems}) {
             for (SystemStep step : part()) joined.push_back(step);
         }
         return joined;

@@ -15,6 +15,7 @@
 #include "host/core/simulation_port.h"
 #include "host/sim/airframe/airframe.h"
 #include "host/sim/engines/twin_engines.h"
+#include "host/sim/flight/flight.h"
 #include "host/sim/radio/radio_world.h"
 #include "host/sim/variables.h"
 
@@ -29,6 +30,7 @@ using SystemStep = void (*)(Simulation& sim, double seconds);
 std::vector<SystemStep> jetSystems();   // key_events_jet.cpp
 std::vector<SystemStep> airframeSystems();   // airframe/airframe.cpp
 std::vector<SystemStep> engineSystems();     // engines/twin_engines.cpp
+std::vector<SystemStep> flightSystems();     // flight/flight_systems.cpp
 
 class Simulation : public SimulationPort {
 public:
@@ -84,6 +86,8 @@ public:
     // The airliner's engines, gear and flaps (engines/, airframe/).
     TwinEngines& engines() { return engines_; }
     Airframe& airframe() { return airframe_; }
+    // The flight model (flight/flight.h): off until `flight_model` is set.
+    Flight& flight() { return flight_; }
 
 private:
     void publishClock();
@@ -99,6 +103,7 @@ private:
     std::map<uint32_t, double> systemState_;
     TwinEngines engines_;
     Airframe airframe_;
+    Flight flight_;
     radio::RadioWorld radio_;
 };
 

@@ -41,6 +41,10 @@ std::optional<PilotInput> pilotInput(SDL_Keycode key) {
         case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: return PilotInput::Faster;
         case SDLK_MINUS: case SDLK_KP_MINUS: return PilotInput::Slower;
         case SDLK_HOME: case SDLK_KP_5: return PilotInput::Level;
+        case SDLK_z: return PilotInput::RudderLeft;
+        case SDLK_x: return PilotInput::RudderRight;
+        case SDLK_b: return PilotInput::Brakes;
+        case SDLK_f: return PilotInput::FlightModel;
         default: return std::nullopt;
     }
 }
@@ -91,6 +95,9 @@ bool FrontEnd::create(std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    // Joysticks and game controllers fly the aircraft when there are any; a
+    // host without them (or without the subsystem) flies by the keys alone.
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) == 0;
     // Where no display answers SDL falls back on a driver that draws nowhere;
     // that is only wanted when asked for by name (tests do).
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -159,6 +166,8 @@ FrontEnd::~FrontEnd() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    // Quitting the subsystem closes every controller and joystick opened.
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -208,6 +217,43 @@ void FrontEnd::handle(const SDL_Event& event) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: uploadWanted_ = true; break;
+        // A device plugged in (or there at the start) is opened: as a game
+        // controller when SDL knows its layout, else as a plain joystick.
+        case SDL_JOYDEVICEADDED:
+            if (SDL_IsGameController(event.jdevice.which)) {
+                SDL_GameControllerOpen(event.jdevice.which);
+            } else {
+                SDL_JoystickOpen(event.jdevice.which);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION: controllerAxis(event.caxis.axis, event.caxis.value); break;
+        case SDL_JOYAXISMOTION: joystickAxis(event.jaxis); break;
+        default: break;
+    }
+}
+
+// A game controller: the left stick is the control column, the right
+// stick's sideways travel the rudder pedals, the right trigger the throttles.
+void FrontEnd::controllerAxis(int axis, int value) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: pilot_.axis(PilotAxis::Roll, axisFraction(value)); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: pilot_.axis(PilotAxis::Pitch, axisFraction(value)); break;   // down is pulled back
+        case SDL_CONTROLLER_AXIS_RIGHTX: pilot_.axis(PilotAxis::Yaw, axisFraction(value)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: pilot_.axis(PilotAxis::Throttle, 2 * axisFraction(value) - 1); break;
+        default: break;
+    }
+}
+
+// A plain joystick in the usual order: stick sideways, stick fore and aft,
+// the throttle lever (forward, negative, is open), the twist or pedals. A
+// game controller's own joystick events are left to controllerAxis().
+void FrontEnd::joystickAxis(const SDL_JoyAxisEvent& event) {
+    if (SDL_GameControllerFromInstanceID(event.which)) return;
+    switch (event.axis) {
+        case 0: pilot_.axis(PilotAxis::Roll, axisFraction(event.value)); break;
+        case 1: pilot_.axis(PilotAxis::Pitch, axisFraction(event.value)); break;
+        case 2: pilot_.axis(PilotAxis::Throttle, -axisFraction(event.value)); break;
+        case 3: pilot_.axis(PilotAxis::Yaw, axisFraction(event.value)); break;
         default: break;
     }
 }

@@ -99,6 +99,8 @@ private:
 
     void handle(const SDL_Event& event);
     void key(const SDL_KeyboardEvent& event);
+    void controllerAxis(int axis, int value);
+    void joystickAxis(const SDL_JoyAxisEvent& event);
     void button(const SDL_MouseButtonEvent& event, bool down);
     void motion(int x, int y);
     void windowEvent(const SDL_WindowEvent& event);
@@ -132,6 +134,7 @@ private:
     int largestTexture_ = kLargestPicture;
     std::unique_ptr<Cursors> cursors_;
     bool videoStarted_ = false;
+    bool controllersStarted_ = false;   // joysticks and game controllers, for the pilot's axes
 
     std::unique_ptr<PanelPicture> picture_;
     cairo_surface_t* frame_ = nullptr;

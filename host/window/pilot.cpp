@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/ids.h"
+#include "host/sim/flight/flight_variables.h"
 #include "host/sim/variables.h"
 
 namespace host::window {
@@ -35,9 +37,72 @@ private:
     double scale_;
 };
 
+bool modelFlying(Simulation& sim) { return sim.variables().number(flightvar::engaged) != 0; }
+
 }  // namespace
 
+void Pilot::moveControl(PilotInput input) {
+    VariableTable& v = sim_.variables();
+    // The table clamps each control to its travel.
+    const auto step = [&](int32_t id, double by) { v.set(id, v.number(id) + by); };
+    switch (input) {
+        case PilotInput::PitchUp: step(flightvar::elevator, kSurfaceStep); break;
+        case PilotInput::PitchDown: step(flightvar::elevator, -kSurfaceStep); break;
+        case PilotInput::BankLeft: step(flightvar::aileron, -kSurfaceStep); break;
+        case PilotInput::BankRight: step(flightvar::aileron, kSurfaceStep); break;
+        case PilotInput::Climb: step(var::elevatorTrim, kTrimStep); break;
+        case PilotInput::Descend: step(var::elevatorTrim, -kTrimStep); break;
+        case PilotInput::Faster:
+        case PilotInput::Slower:
+            for (int32_t throttle : {var::engine1Throttle, var::engine2Throttle}) {
+                step(throttle, input == PilotInput::Faster ? kThrottleStep : -kThrottleStep);
+            }
+            break;
+        case PilotInput::Level:
+            for (int32_t surface : {flightvar::elevator, flightvar::aileron, flightvar::rudder}) v.set(surface, 0);
+            break;
+        default: break;   // the model's own keys, apply() took them
+    }
+}
+
+double axisFraction(int raw) {
+    const double x = std::clamp(raw / 32767.0, -1.0, 1.0);
+    if (std::abs(x) <= kAxisDeadZone) return 0.0;
+    return std::copysign((std::abs(x) - kAxisDeadZone) / (1.0 - kAxisDeadZone), x);
+}
+
+void Pilot::axis(PilotAxis which, double fraction) {
+    if (std::isnan(fraction)) return;
+    const double f = std::clamp(fraction, -1.0, 1.0);
+    VariableTable& v = sim_.variables();
+    switch (which) {
+        case PilotAxis::Roll: v.set(flightvar::aileron, f * kControlTravel); break;
+        case PilotAxis::Pitch: v.set(flightvar::elevator, f * kControlTravel); break;
+        case PilotAxis::Yaw: v.set(flightvar::rudder, -f * kControlTravel); break;   // the rudder's positive is left
+        case PilotAxis::Throttle:
+            for (int32_t throttle : {var::engine1Throttle, var::engine2Throttle}) {
+                v.set(throttle, (f + 1) / 2 * kControlTravel);
+            }
+            break;
+    }
+}
+
 void Pilot::apply(PilotInput input) {
+    VariableTable& v = sim_.variables();
+    switch (input) {
+        case PilotInput::RudderLeft: v.set(flightvar::rudder, v.number(flightvar::rudder) + kSurfaceStep); return;
+        case PilotInput::RudderRight: v.set(flightvar::rudder, v.number(flightvar::rudder) - kSurfaceStep); return;
+        case PilotInput::Brakes: v.set(flightvar::brakes, v.number(flightvar::brakes) > 0 ? 0.0 : kFullBrakes); return;
+        case PilotInput::FlightModel:
+            v.set(flightvar::engaged, modelFlying(sim_) ? 0.0 : 1.0);
+            flying_ = false;
+            return;
+        default: break;
+    }
+    if (modelFlying(sim_)) {
+        moveControl(input);
+        return;
+    }
     flying_ = true;
     const Variable pitch(sim_, "pitch"), bank(sim_, "bank"), airspeed(sim_, "airspeed");
     const Variable climb(sim_, "vertical_speed", kVerticalUnitsPerFootPerMinute);
@@ -55,11 +120,12 @@ void Pilot::apply(PilotInput input) {
             bank.set(0);
             climb.set(0);
             break;
+        default: break;   // the model's own keys, taken above
     }
 }
 
 void Pilot::fly(double seconds) {
-    if (!flying_ || !(seconds > 0)) return;
+    if (!flying_ || !(seconds > 0) || modelFlying(sim_)) return;
     const Variable altitude(sim_, "altitude"), climb(sim_, "vertical_speed", kVerticalUnitsPerFootPerMinute);
     if (altitude && climb) altitude.set(altitude.get() + climb.get() * seconds / 60.0);
 

@@ -98,6 +98,7 @@ void stepEngine(PistonEngine& engine, const EngineControls& controls, double amb
     }
     const double friction = engine.firing ? kFrictionManifold : kDeadFrictionManifold;
     const double power = kPowerPerRpmInch * speed * (effective - friction);
+    engine.power = power;
     const double load = kFinePitchLoad * speed * speed * speed / (1 + std::max(airspeed, 0.0) / kUnloadingAirspeed);
     const double surplus = power - load + (cranking ? kStarterPower : 0.0);
 

@@ -88,6 +88,7 @@ struct PistonEngine {
     // Results of the last step, for the readings.
     double manifold = piston::kSeaLevelPressure;   // inHg
     double fuelFlow = 0;         // pounds an hour
+    double power = 0;            // brake horsepower at the shaft (negative: the propeller turns a dead engine)
     bool firing = false;
 };
 
