@@ -107,6 +107,9 @@ std::string Encoding::description() const {
 }
 
 std::unique_ptr<Encoding> Encoding::open(const VideoSettings& settings, std::string& error) {
+    // The libraries' own notes (encoder statistics, warnings the result
+    // shows) would mix with the run's messages; their errors come back here.
+    av_log_set_level(AV_LOG_ERROR);
     auto s = std::make_unique<State>();
     s->path = settings.path;
     const std::string& path = settings.path;
