@@ -102,7 +102,7 @@ TEST(RenderVideo, TheVideoShowsTheSnapshotAndSoundsTheClickAtTheirTimes) {
     EXPECT_LT(psnr(cropped(v.luma[0], v.width, width, rows), snapshot), 40);
 
     // The click starts as the button is pressed, and nothing sounds before.
-    EXPECT_NEAR(v.firstSoundAbove(0.02f), 1.0, 0.03);
+    EXPECT_NEAR(v.firstSoundAbove(0.02f), 1.0, 0.01);
 }
 
 TEST(RenderVideo, FpsStepsTheRunAndWebmCarriesVp9AndOpus) {
@@ -120,7 +120,7 @@ TEST(RenderVideo, FpsStepsTheRunAndWebmCarriesVp9AndOpus) {
     EXPECT_DOUBLE_EQ(v.frameRate, 10);
     EXPECT_EQ(v.sampleRate, 48000);
     EXPECT_NEAR(v.soundSeconds(), 2.5, 0.03);
-    EXPECT_NEAR(v.firstSoundAbove(0.02f), 1.0, 0.03);
+    EXPECT_NEAR(v.firstSoundAbove(0.02f), 1.0, 0.01);
 }
 
 TEST(RenderVideo, BadVideoOptionsAreRefusedBeforeTheRun) {
