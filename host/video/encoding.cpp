@@ -8,11 +8,11 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
-#include "host/video/picture_conversion.h"
 #include "host/video/video_format.h"
 
 namespace host::video {
@@ -138,7 +138,8 @@ std::unique_ptr<Encoding> Encoding::open(const VideoSettings& settings, std::str
     const QualitySettings quality = qualitySettings(settings.quality);
     const bool globalHeader = (s->file->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 
-    // Pictures: 4:2:0 at an even size, BT.601 limited range (picture_conversion.h).
+    // Pictures: 4:2:0 at an even size, BT.601 limited range, as the writer
+    // converts them (picture_conversion.h).
     const AVCodec* pictureCodec = firstEncoder(s->format->pictureEncoders);
     if (!pictureCodec) {
         return failed(std::string("the installed FFmpeg libraries have no ") + s->format->pictures + " encoder (" +
@@ -260,11 +261,13 @@ bool Encoding::send(bool pictures, bool flushing) {
     }
 }
 
-bool Encoding::picture(const uint8_t* pixels, int stride) {
+bool Encoding::picture(uint8_t* const planes[3], const int lines[3]) {
     if (!error_.empty()) return false;
     int code = av_frame_make_writable(s_->picture);
     if (code < 0) return fail("out of memory for a picture", code);
-    toYuv420(pixels, stride, width_, height_, s_->picture->data, s_->picture->linesize);
+    const uint8_t* from[4] = {planes[0], planes[1], planes[2], nullptr};
+    const int fromLines[4] = {lines[0], lines[1], lines[2], 0};
+    av_image_copy(s_->picture->data, s_->picture->linesize, from, fromLines, AV_PIX_FMT_YUV420P, width_, height_);
     s_->picture->pts = s_->picturesSent++;
     return send(true, false);
 }

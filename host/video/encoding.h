@@ -20,13 +20,14 @@ public:
     Encoding& operator=(const Encoding&) = delete;
 
     // The size pictures are encoded at: the settings' rounded up to even
-    // numbers, as 4:2:0 encoders ask; the caller pads the picture to it.
+    // numbers, as 4:2:0 encoders ask.
     int width() const { return width_; }
     int height() const { return height_; }
     std::string description() const;
 
     // Each returns false after the first failure, which error() names.
-    bool picture(const uint8_t* pixels, int stride);
+    // A picture's 4:2:0 planes at width() x height() (picture_conversion.h).
+    bool picture(uint8_t* const planes[3], const int lines[3]);
     bool sound(const int16_t* frames, uint64_t count);
     // Drains the encoders, writes the trailer and closes the file.
     bool finish();

@@ -1,8 +1,9 @@
 // 32-bit pixels (Cairo's RGB24: blue, green, red, unused in the machine's
 // byte order) to 4:2:0 Y'CbCr, BT.601 with limited range (16 to 235 for
 // luma), the colours a player assumes for a picture of this size without
-// telling. Chroma is the mean of each 2 x 2 block. Width and height are
-// even. Written out rather than through swscale, whose general path took
+// telling. Chroma is the mean of each 2 x 2 block. The planes are the size
+// rounded up to even sides, an odd side padded by repeating its last column
+// or row. Written out rather than through swscale, whose general path took
 // most of an encoding run's time for a picture this plain.
 #pragma once
 

@@ -1,9 +1,7 @@
 #include "host/video/video_writer.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "host/video/encoding.h"
+#include "host/video/picture_conversion.h"
 
 namespace host::video {
 
@@ -28,7 +26,7 @@ VideoWriter::~VideoWriter() {
 
 void VideoWriter::push(Item item) {
     std::unique_lock<std::mutex> guard(lock_);
-    const bool picture = !item.pixels.empty();
+    const bool picture = !item.picture.empty();
     changed_.wait(guard, [&] { return !picture || queuedPictures_ < kQueuedPictures; });
     if (picture) ++queuedPictures_;
     queue_.push_back(std::move(item));
@@ -36,25 +34,32 @@ void VideoWriter::push(Item item) {
 }
 
 void VideoWriter::addPicture(const uint8_t* pixels, int stride) {
-    const int width = encoding_->width(), height = encoding_->height();
-    const size_t row = size_t(width) * 4;
     Item item;
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (!spare_.empty()) {
-            item.pixels = std::move(spare_.back());
+            item.picture = std::move(spare_.back());
             spare_.pop_back();
         }
     }
-    item.pixels.resize(row * size_t(height));
-    // Padded to the encoded size by repeating the last column and row.
-    for (int y = 0; y < height; ++y) {
-        uint8_t* to = item.pixels.data() + row * size_t(y);
-        std::memcpy(to, pixels + size_t(stride) * size_t(std::min(y, height_ - 1)), size_t(width_) * 4);
-        if (width > width_) std::memcpy(to + size_t(width_) * 4, to + size_t(width_ - 1) * 4, 4);
-    }
+    uint8_t* planes[3];
+    int lines[3];
+    item.picture.resize(planesOf(item.picture.data(), planes, lines));
+    planesOf(item.picture.data(), planes, lines);
+    toYuv420(pixels, stride, width_, height_, planes, lines);
     ++picturesAdded_;
     push(std::move(item));
+}
+
+size_t VideoWriter::planesOf(uint8_t* data, uint8_t* planes[3], int lines[3]) const {
+    const int width = encoding_->width(), height = encoding_->height();
+    lines[0] = width;
+    lines[1] = lines[2] = width / 2;
+    const size_t luma = size_t(width) * size_t(height), chroma = luma / 4;
+    planes[0] = data;
+    planes[1] = data ? data + luma : nullptr;
+    planes[2] = data ? data + luma + chroma : nullptr;
+    return luma + 2 * chroma;
 }
 
 void VideoWriter::addSound(const int16_t* frames, uint64_t count) {
@@ -76,11 +81,14 @@ void VideoWriter::work() {
         }
         // After a failure the rest is taken off the queue unencoded, so the
         // run goes on and finish() reports the failure.
-        if (!item.pixels.empty()) {
-            encoding_->picture(item.pixels.data(), encoding_->width() * 4);
+        if (!item.picture.empty()) {
+            uint8_t* planes[3];
+            int lines[3];
+            planesOf(item.picture.data(), planes, lines);
+            encoding_->picture(planes, lines);
             std::lock_guard<std::mutex> guard(lock_);
             --queuedPictures_;
-            spare_.push_back(std::move(item.pixels));
+            spare_.push_back(std::move(item.picture));
             changed_.notify_all();
         } else {
             encoding_->sound(item.sound.data(), item.sound.size() / 2);

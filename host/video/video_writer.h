@@ -54,7 +54,9 @@ public:
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
-    // Copies the picture and queues it; waits while the queue is full.
+    // Converts the picture to the encoder's colours (on the caller's thread,
+    // which has the time: the worker's goes to the encoder) and queues it;
+    // waits while the queue is full.
     void addPicture(const uint8_t* pixels, int stride);
     // Queues the sound that plays from the end of what came before.
     void addSound(const int16_t* frames, uint64_t count);
@@ -69,12 +71,14 @@ public:
 
 private:
     struct Item {
-        std::vector<uint8_t> pixels;      // a picture, when not empty
+        std::vector<uint8_t> picture;     // a picture's three 4:2:0 planes, when not empty
         std::vector<int16_t> sound;       // else sound
     };
 
     explicit VideoWriter(std::unique_ptr<Encoding> encoding);
     void push(Item item);
+    // Where the planes of a picture buffer lie; returns the buffer's size.
+    size_t planesOf(uint8_t* data, uint8_t* planes[3], int lines[3]) const;
     void work();
 
     std::unique_ptr<Encoding> encoding_;   // used by the worker only, once started
