@@ -86,7 +86,8 @@ void usage(std::FILE* out) {
                  "A plug-in that crashes, aborts, hangs or calls exit() ends the run with a message\n"
                  "naming it, its gauge and routine and the panel line that placed it, and status %d.\n"
                  "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
-                 "so a run gives the same pictures every time. Panel files: docs/panel-files.md.\n",
+                 "so a run gives the same pictures every time. Panel files: docs/panel-files.md;\n"
+                 "videos: docs/video.md.\n",
                  host::builtGaugeFolder(), host::video::kDefaultQuality, host::kDefaultWatchdogSeconds,
                  host::kPluginFailedStatus);
 }
