@@ -28,6 +28,8 @@ struct Capture {
     std::string problem;        // the first thing that went wrong, for the end
 };
 Capture capture;
+SoundCaptureSink sink = nullptr;   // kept across captures, like the choice of file
+void* sinkUser = nullptr;
 
 void put16(uint8_t* p, uint16_t v) {
     p[0] = uint8_t(v);
@@ -139,8 +141,15 @@ SoundStatus soundCaptureAdvanceTo(double seconds) {
             break;
         }
         capture.frames += frames;
+        if (sink) sink(block.data(), frames, sinkUser);
     }
     return capture.problem.empty() ? SoundOk : SoundGenericFailure;
+}
+
+void soundCaptureSetSink(SoundCaptureSink newSink, void* user) {
+    std::lock_guard<std::mutex> guard(lock());
+    sink = newSink;
+    sinkUser = user;
 }
 
 uint64_t soundCaptureFrames() {

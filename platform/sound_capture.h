@@ -27,6 +27,12 @@ PLATFORM_API SoundStatus soundCaptureBegin(const char* path, uint32_t rate, char
 // A time not later than the last one mixes nothing. SoundInvalidCall when no
 // capture is running.
 PLATFORM_API SoundStatus soundCaptureAdvanceTo(double seconds);
+// A listener for the mix as it is made: called with every block of 16-bit
+// stereo frames as it goes into the file, from inside soundCaptureAdvanceTo
+// on its caller's thread. A null sink stops the calls. A video writer muxes
+// the run's sound from it while the WAV file is written as before.
+typedef void (*SoundCaptureSink)(const int16_t* frames, uint64_t count, void* user);
+PLATFORM_API void soundCaptureSetSink(SoundCaptureSink sink, void* user);
 // Frames written so far.
 PLATFORM_API uint64_t soundCaptureFrames();
 // Completes the file and goes back to backend none. On failure (a write that

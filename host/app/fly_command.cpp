@@ -21,6 +21,9 @@
 #include "host/window/front_end.h"
 #include "host/window/window_keys.h"
 #include "host/window/window_sound.h"
+#include "host/video/video_format.h"
+#include "host/video/video_writer.h"
+#include "platform/sound_capture.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
+                 "                     [--record FILE.mp4|FILE.webm [--video-quality Q]]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
@@ -51,6 +55,10 @@ void usage(std::FILE* out) {
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
                  "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
+                 "  --record FILE    records what the window shows, a picture a frame at the window's\n"
+                 "                   first size, with the gauges' sounds, as a video (the formats\n"
+                 "                   and --video-quality of panelhost render --video); while it\n"
+                 "                   records, the sounds go to the video, not the sound device\n"
                  "\n"
                  "Mouse: left, right and middle clicks, holds and drags go to the gauge under the\n"
                  "pointer; the cursor shows what an area does, and resting on an area with a help\n"
@@ -85,6 +93,8 @@ struct Options {
     host::window::SoundChoice sound = host::window::SoundChoice::Device;
     std::vector<std::string> gauges;
     std::string out = ".";
+    std::string record;
+    int videoQuality = host::video::kDefaultQuality;
 };
 
 // Returns -1 when the options are good, else the exit status after a message.
@@ -102,7 +112,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             o.navaids = v;
         } else if (arg == "--scenario" || arg == "--gauges" || arg == "--out" || arg == "--sound" ||
-                   arg == "--scale" || arg == "--rate") {
+                   arg == "--scale" || arg == "--rate" || arg == "--record" || arg == "--video-quality") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             double n = 0;
             if (arg == "--scenario") {
@@ -111,12 +121,24 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                 o.gauges.push_back(v);
             } else if (arg == "--out") {
                 o.out = v;
+            } else if (arg == "--record") {
+                if (v.empty()) return badUsage("--record needs a file name");
+                if (!host::video::formatFor(v)) {
+                    return badUsage("--record " + v + ": unknown video format; give a file ending in " +
+                                    host::video::knownExtensions());
+                }
+                o.record = v;
             } else if (arg == "--sound") {
                 const auto choice = host::window::soundChoiceNamed(v);
                 if (!choice) return badUsage("--sound takes sdl or none, not \"" + v + "\"");
                 o.sound = *choice;
             } else if (!host::parseDecimal(v, n)) {
                 return badUsage(arg + " takes a number, not \"" + v + "\"");
+            } else if (arg == "--video-quality") {
+                if (n < host::video::kLowestQuality || n > host::video::kHighestQuality || n != std::floor(n)) {
+                    return badUsage("--video-quality takes a whole number from 1 to 10");
+                }
+                o.videoQuality = int(n);
             } else if (arg == "--scale") {
                 if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");
                 o.scale = n;
@@ -148,6 +170,88 @@ std::string windowTitle(const host::Panel& panel) {
     return (title.empty() ? file : title + " - " + file) + " - panelhost";
 }
 
+// fly --record: the window's pictures and the gauges' sounds, both on the
+// simulation clock the window runs at the wall clock's pace. The video keeps
+// the window's first size; a resized window's picture is scaled to it.
+class Recording {
+public:
+    ~Recording() {
+        std::string ignored;
+        end(ignored);
+    }
+
+    bool begin(const std::string& path, double rate, int quality, cairo_surface_t* picture, double start,
+               std::string& error) {
+        if (!picture) {
+            error = path + ": the window has no picture to record";
+            return false;
+        }
+        width_ = cairo_image_surface_get_width(picture);
+        height_ = cairo_image_surface_get_height(picture);
+        writer_ = host::video::VideoWriter::open({.path = path, .width = width_, .height = height_, .rate = rate,
+                                                  .quality = quality, .soundRate = SoundCaptureDefaultRate},
+                                                 error);
+        if (!writer_) return false;
+        char why[512];
+        if (soundCaptureBegin("/dev/null", SoundCaptureDefaultRate, why, sizeof why) != SoundOk) {
+            error = why;
+            writer_.reset();
+            return false;
+        }
+        soundCaptureSetSink(toVideo, writer_.get());
+        start_ = start;
+        return true;
+    }
+
+    void advance(double time) {
+        if (writer_) soundCaptureAdvanceTo(time - start_);
+    }
+
+    void add(cairo_surface_t* picture) {
+        if (!writer_) return;
+        cairo_surface_t* source = picture;
+        if (cairo_image_surface_get_width(picture) != width_ || cairo_image_surface_get_height(picture) != height_) {
+            if (!scaled_) scaled_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+            cairo_t* cr = cairo_create(scaled_);
+            cairo_scale(cr, double(width_) / cairo_image_surface_get_width(picture),
+                        double(height_) / cairo_image_surface_get_height(picture));
+            cairo_set_source_surface(cr, picture, 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            source = scaled_;
+        }
+        cairo_surface_flush(source);
+        writer_->addPicture(cairo_image_surface_get_data(source), cairo_image_surface_get_stride(source));
+    }
+
+    uint64_t pictures() const { return pictures_; }
+
+    bool end(std::string& error) {
+        if (!writer_) return true;
+        soundCaptureSetSink(nullptr, nullptr);
+        char why[512];
+        const bool soundOk = soundCaptureEnd(why, sizeof why) == SoundOk;
+        const bool ok = writer_->finish(error);
+        pictures_ = writer_->picturesAdded();
+        writer_.reset();
+        if (scaled_) cairo_surface_destroy(scaled_);
+        scaled_ = nullptr;
+        if (ok && !soundOk) error = why;
+        return ok && soundOk;
+    }
+
+private:
+    static void toVideo(const int16_t* frames, uint64_t count, void* writer) {
+        static_cast<host::video::VideoWriter*>(writer)->addSound(frames, count);
+    }
+
+    std::unique_ptr<host::video::VideoWriter> writer_;
+    cairo_surface_t* scaled_ = nullptr;
+    int width_ = 0, height_ = 0;
+    double start_ = 0;
+    uint64_t pictures_ = 0;
+};
+
 }  // namespace
 
 int flyCommand(int argc, char** argv) {
@@ -169,8 +273,9 @@ int flyCommand(int argc, char** argv) {
     });
 
     // A click player makes its sound service at its first click, so the
-    // backend is chosen before any plug-in can play.
-    host::window::chooseSound(o.sound, log);
+    // backend is chosen before any plug-in can play. A recording captures
+    // the sound for the video instead.
+    if (o.record.empty()) host::window::chooseSound(o.sound, log);
 
     host::Simulation simulation(log);
     host::Host host(log, simulation);
@@ -182,14 +287,41 @@ int flyCommand(int argc, char** argv) {
 
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel)};
+    Recording recording;
+    options.onFrameBegin = [&](double time) { recording.advance(time); };
+    options.onFrameDrawn = [&](cairo_surface_t* picture) { recording.add(picture); };
     std::string why;
     auto front = host::window::FrontEnd::open(panel, simulation, o.scenario.empty() ? nullptr : &scenario, options, why);
     if (!front) {
         std::fprintf(stderr, "panelhost fly: %s; use panelhost render for headless pictures\n", why.c_str());
         return 1;
     }
+    if (!o.record.empty()) {
+        std::vector<std::string> inputs = {o.panel};
+        if (!o.scenario.empty()) inputs.push_back(o.scenario);
+        for (const auto& module : host.modules()) inputs.push_back(module->path());
+        for (const std::string& input : inputs) {
+            std::error_code same;
+            if (fs::equivalent(o.record, input, same)) {
+                std::fprintf(stderr, "panelhost fly: --record %s is %s, an input of the run; give another file\n",
+                             o.record.c_str(), input.c_str());
+                return 1;
+            }
+        }
+        if (!recording.begin(o.record, o.rate, o.videoQuality, front->picture(), front->simulatedTime(), why)) {
+            std::fprintf(stderr, "panelhost fly: %s\n", why.c_str());
+            return 1;
+        }
+    }
     front->run();
     const double flown = front->simulatedTime();
+    if (!o.record.empty()) {
+        if (recording.end(why)) {
+            std::printf("wrote %s (%llu pictures)\n", o.record.c_str(), (unsigned long long)recording.pictures());
+        } else {
+            log.error(why);
+        }
+    }
     front.reset();
     std::printf("%.1f simulated seconds flown\n", flown);
     return errors > 0 ? 1 : 0;

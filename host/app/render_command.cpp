@@ -1,7 +1,10 @@
 // panelhost render: runs a panel headless on the frame clock, plays a
-// scenario, and writes the scenario's snapshots and the last frame as PNG.
+// scenario, and writes the scenario's snapshots and the last frame as PNG,
+// and with --video the whole run as a video with its sound.
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +29,8 @@
 #include "host/sim/clock.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
+#include "host/video/video_format.h"
+#include "host/video/video_writer.h"
 #include "platform/sound_capture.h"
 
 namespace {
@@ -42,6 +47,7 @@ void usage(std::FILE* out) {
                  "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
                  "                        [--sound-out FILE.wav] [--navaids FILE] [--watchdog S]\n"
+                 "                        [--video FILE.mp4|FILE.webm [--fps N] [--video-quality Q]]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -60,6 +66,19 @@ void usage(std::FILE* out) {
                  "  --sound-out FILE.wav\n"
                  "                   mixes every sound the gauges play, at its simulated time, into\n"
                  "                   FILE.wav (16-bit stereo, 44100 Hz, as long as the run)\n"
+                 "  --video FILE     writes the run as a video, one picture a frame, with the sound\n"
+                 "                   --sound-out would capture as its sound track: FILE.mp4 is\n"
+                 "                   H.264 (libx264, preset veryfast) with AAC sound at 44100 Hz,\n"
+                 "                   FILE.webm is VP9 (libvpx, real-time) with Opus at 48000 Hz;\n"
+                 "                   a key frame every 2 s, the pictures 4:2:0 at an even size.\n"
+                 "                   Snapshots, the last frame and --sound-out are written too,\n"
+                 "                   and Ctrl+C ends the run with the video complete to there\n"
+                 "  --fps N          pictures a second of the video, the frame rate the run steps\n"
+                 "                   simulated time at (the same as --rate)\n"
+                 "  --video-quality Q\n"
+                 "                   from 1 (smallest file) to 10 (closest to the pictures), default\n"
+                 "                   %d: rate factor 40 down to 10 for H.264 (17 at 8), 56 down to 16\n"
+                 "                   for VP9, sound 64 to 192 kbit/s\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
                  "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
                  "  --watchdog S     ends the run when plug-in code has run S seconds without\n"
@@ -68,8 +87,10 @@ void usage(std::FILE* out) {
                  "A plug-in that crashes, aborts, hangs or calls exit() ends the run with a message\n"
                  "naming it, its gauge and routine and the panel line that placed it, and status %d.\n"
                  "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
-                 "so a run gives the same pictures every time. Panel files: docs/panel-files.md.\n",
-                 host::builtGaugeFolder(), host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
+                 "so a run gives the same pictures every time. Panel files: docs/panel-files.md;\n"
+                 "videos: docs/video.md.\n",
+                 host::builtGaugeFolder(), host::video::kDefaultQuality, host::kDefaultWatchdogSeconds,
+                 host::kPluginFailedStatus);
 }
 
 int badUsage(const std::string& message) {
@@ -90,6 +111,10 @@ struct Options {
     double rate = host::FrameClock::kDefaultRate;
     std::string soundOut;
     double watchdog = host::kDefaultWatchdogSeconds;
+    std::string video;
+    std::optional<double> fps;
+    int videoQuality = host::video::kDefaultQuality;
+    bool rateGiven = false;
 };
 
 // Returns -1 when the options are good, else the exit status after a message.
@@ -108,7 +133,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             o.navaids = v;
         } else if (arg == "--scenario" || arg == "--out" || arg == "--gauges" || arg == "--seconds" ||
                    arg == "--frames" || arg == "--scale" || arg == "--rate" || arg == "--sound-out" ||
-                   arg == "--watchdog") {
+                   arg == "--watchdog" || arg == "--video" || arg == "--fps" || arg == "--video-quality") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             if (v.empty()) return badUsage(arg + " needs a value, not an empty one");
             double n = 0;
@@ -120,6 +145,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
                 o.gauges.push_back(v);
             } else if (arg == "--sound-out") {
                 o.soundOut = v;
+            } else if (arg == "--video") {
+                o.video = v;
             } else if (!host::parseDecimal(v, n)) {
                 return badUsage(arg + " takes a number, not \"" + v + "\"");
             } else if (arg == "--seconds") {
@@ -133,12 +160,21 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             } else if (arg == "--watchdog") {
                 if (!(n >= 0) || n > 3600) return badUsage("--watchdog takes seconds from 0 to 3600");
                 o.watchdog = n;
+            } else if (arg == "--video-quality") {
+                if (n < host::video::kLowestQuality || n > host::video::kHighestQuality || n != std::floor(n)) {
+                    return badUsage("--video-quality takes a whole number from 1 to 10");
+                }
+                o.videoQuality = int(n);
+            } else if (arg == "--fps") {
+                if (!host::FrameClock::validRate(n)) return badUsage("--fps takes pictures a second from 1 to 1000");
+                o.fps = n;
             } else if (arg == "--scale") {
                 if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");
                 o.scale = n;
             } else {
                 if (!host::FrameClock::validRate(n)) return badUsage("--rate takes frames per second from 1 to 1000");
                 o.rate = n;
+                o.rateGiven = true;
             }
         } else if (arg.rfind("-", 0) == 0) {
             return badUsage("unknown option \"" + arg + "\"");
@@ -151,6 +187,15 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
     if (o.panel.empty()) return badUsage("give the panel file to render, e.g. panels/airliner.cfg");
     if (o.seconds && o.frames) return badUsage("give --seconds or --frames, not both");
     if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
+    if (o.fps) {
+        if (o.video.empty()) return badUsage("--fps is the frame rate of a --video; give --video too, or --rate");
+        if (o.rateGiven && o.rate != *o.fps) return badUsage("--fps and --rate are the same rate; give one of them");
+        o.rate = *o.fps;
+    }
+    if (!o.video.empty() && !host::video::formatFor(o.video)) {
+        return badUsage("--video " + o.video + ": unknown video format; give a file ending in " +
+                        host::video::knownExtensions());
+    }
     return -1;
 }
 
@@ -209,26 +254,38 @@ public:
 
     void setNight(bool night) { lighting_.night = night; }
 
-    // Draws the picture and hands it to the writer thread; a failure to
-    // write it comes from finish(), after `where`.
-    bool write(const std::string& path, std::string& error, const std::string& where) {
+    ~Pictures() {
+        if (composite_) cairo_surface_destroy(composite_);
+    }
+
+    int width() const { return layers_[0].canvas->width(); }
+    int height() const { return layers_[0].canvas->height(); }
+
+    // The panel as it is now: the main window's canvas, or a picture of it
+    // with the other shown windows over it. Owned by this.
+    cairo_surface_t* draw() {
         for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
-        std::error_code ec;
-        const fs::path folder = fs::path(path).parent_path();
-        if (!folder.empty()) fs::create_directories(folder, ec);
-        if (layers_.size() == 1) return writer_.write(layers_[0].canvas->surface(), path, error, where);
-        host::render::PanelCanvas& main = *layers_[0].canvas;
-        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, main.width(), main.height());
-        cairo_t* cr = cairo_create(picture);
+        if (layers_.size() == 1) return layers_[0].canvas->surface();
+        if (!composite_) composite_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
+        cairo_t* cr = cairo_create(composite_);
         for (Layer& layer : layers_) {
             const host::Rect& at = panel_.windows()[layer.window].device;
             cairo_set_source_surface(cr, layer.canvas->surface(), std::round(at.x), std::round(at.y));
             cairo_paint(cr);
         }
         cairo_destroy(cr);
-        const bool ok = writer_.write(picture, path, error, where);
-        cairo_surface_destroy(picture);
-        return ok;
+        cairo_surface_flush(composite_);
+        return composite_;
+    }
+
+    // Draws the picture and hands it to the writer thread; a failure to
+    // write it comes from finish(), after `where`.
+    bool write(const std::string& path, std::string& error, const std::string& where) {
+        cairo_surface_t* picture = draw();
+        std::error_code ec;
+        const fs::path folder = fs::path(path).parent_path();
+        if (!folder.empty()) fs::create_directories(folder, ec);
+        return writer_.write(picture, path, error, where);
     }
 
     // Waits for every picture handed over; the failures to write them.
@@ -244,7 +301,17 @@ private:
     host::render::Lighting lighting_;
     std::vector<Layer> layers_;
     host::render::PngWriter writer_;
+    cairo_surface_t* composite_ = nullptr;
 };
+
+// Ctrl+C during a video run ends the run at the next frame, so the video is
+// completed rather than cut off without its index.
+std::atomic<bool> interrupted{false};
+void interrupt(int) { interrupted = true; }
+
+void soundToVideo(const int16_t* frames, uint64_t count, void* writer) {
+    static_cast<host::video::VideoWriter*>(writer)->addSound(frames, count);
+}
 
 std::string seconds(double t) {
     char text[32];
@@ -328,6 +395,19 @@ int renderCommand(int argc, char** argv) {
             return 1;
         }
     }
+    if (!o.video.empty()) {
+        if (const std::string input = inputAt(o.video); !input.empty()) {
+            std::fprintf(stderr, "panelhost render: --video %s is %s, an input of the run; give another file\n",
+                         o.video.c_str(), input.c_str());
+            return 1;
+        }
+        std::error_code same;
+        if (!o.soundOut.empty() && (o.video == o.soundOut || fs::equivalent(o.video, o.soundOut, same))) {
+            std::fprintf(stderr, "panelhost render: --video and --sound-out are both %s; give two files\n",
+                         o.video.c_str());
+            return 1;
+        }
+    }
     std::error_code ec;
     fs::create_directories(o.out, ec);
     if (!fs::is_directory(o.out, ec)) {
@@ -378,37 +458,78 @@ int renderCommand(int argc, char** argv) {
     // the file's time 0 is the run's start, and before each frame's clicks
     // the mix is brought up to the frame's time.
     const double soundStart = clock.time();
-    if (!o.soundOut.empty()) {
-        char why[512];
-        if (soundCaptureBegin(o.soundOut.c_str(), SoundCaptureDefaultRate, why, sizeof why) != SoundOk) {
-            std::fprintf(stderr, "panelhost render: %s; give another file with --sound-out\n", why);
+    // With --video the pictures and the same mix go to the video writer, and
+    // without --sound-out the mix is made for the video alone.
+    std::unique_ptr<host::video::VideoWriter> video;
+    if (!o.video.empty()) {
+        std::string why;
+        video = host::video::VideoWriter::open({.path = o.video, .width = pictures.width(), .height = pictures.height(),
+                                                .rate = o.rate, .quality = o.videoQuality,
+                                                .soundRate = SoundCaptureDefaultRate},
+                                               why);
+        if (!video) {
+            std::fprintf(stderr, "panelhost render: %s\n", why.c_str());
             return 1;
         }
     }
+    const bool capturing = !o.soundOut.empty() || video;
+    if (capturing) {
+        char why[512];
+        const std::string wave = o.soundOut.empty() ? "/dev/null" : o.soundOut;
+        if (soundCaptureBegin(wave.c_str(), SoundCaptureDefaultRate, why, sizeof why) != SoundOk) {
+            std::fprintf(stderr, "panelhost render: %s; give another file with --sound-out\n", why);
+            return 1;
+        }
+        if (video) soundCaptureSetSink(soundToVideo, video.get());
+    }
+    interrupted = false;
+    auto formerInterrupt = video ? std::signal(SIGINT, interrupt) : SIG_DFL;
+    uint64_t ran = 0;
 
     Progress bar(frames, terminal);
     progress = &bar;
     const auto started = std::chrono::steady_clock::now();
-    for (uint64_t n = 0; n < frames; ++n) {
+    for (uint64_t n = 0; n < frames && !interrupted; ++n) {
         const double time = clock.next();
-        if (!o.soundOut.empty()) soundCaptureAdvanceTo(time - soundStart);
+        if (capturing) soundCaptureAdvanceTo(time - soundStart);
         player.beforeFrame(time);
         host.frame();
         player.afterFrame(time);
+        if (video) {
+            cairo_surface_t* picture = pictures.draw();
+            cairo_surface_flush(picture);
+            video->addPicture(cairo_image_surface_get_data(picture), cairo_image_surface_get_stride(picture));
+        }
         bar.update(n + 1);
+        ran = n + 1;
     }
     bar.clear();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (!o.soundOut.empty()) {
+    if (video) std::signal(SIGINT, formerInterrupt);
+    if (interrupted) {
+        std::fprintf(stderr, "panelhost render: stopped by Ctrl+C at %s s, after %llu of %llu frames\n",
+                     seconds(clock.time()).c_str(), (unsigned long long)ran, (unsigned long long)frames);
+    }
+    if (capturing) {
         char why[512];
-        if (soundCaptureEnd(why, sizeof why) == SoundOk) {
+        soundCaptureSetSink(nullptr, nullptr);
+        if (soundCaptureEnd(why, sizeof why) != SoundOk) {
+            log.error(why);
+        } else if (!o.soundOut.empty()) {
             std::printf("wrote %s (%s s of sound)\n", o.soundOut.c_str(), seconds(clock.time() - soundStart).c_str());
+        }
+    }
+    if (video) {
+        std::string why;
+        if (video->finish(why)) {
+            std::printf("wrote %s (%llu pictures, %s s, %s)\n", o.video.c_str(), (unsigned long long)ran,
+                        seconds(clock.time() - soundStart).c_str(), video->description().c_str());
         } else {
             log.error(why);
         }
     }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    if (player.pending() > 0) {
+    if (player.pending() > 0 && !interrupted) {
         std::fprintf(stderr,
                      "note: the run stopped at %s s; the scenario goes on to %s s, and %zu of its lines were not "
                      "reached\n",
@@ -423,12 +544,12 @@ int renderCommand(int argc, char** argv) {
 
     std::printf("%llu frames, %s simulated seconds (%g frames a simulated second), run at %.0f frames per second; "
                 "%zu picture%s in %s\n",
-                (unsigned long long)frames, seconds(clock.time()).c_str(), o.rate, wall > 0 ? frames / wall : 0.0,
+                (unsigned long long)ran, seconds(clock.time()).c_str(), o.rate, wall > 0 ? ran / wall : 0.0,
                 written.size(), written.size() == 1 ? "" : "s", o.out.c_str());
     if (errors > 0) {
         std::fprintf(stderr, "panelhost render: %d error%s (see above)%s\n", errors, errors == 1 ? "" : "s",
                      writeFailed ? "" : "; the pictures show the rest of the panel");
         return 1;
     }
-    return 0;
+    return interrupted ? 130 : 0;
 }

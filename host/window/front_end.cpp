@@ -403,6 +403,7 @@ void FrontEnd::frame() {
     ++frames_;
     if (!paused_) {
         const double time = clock_.next();
+        if (options_.onFrameBegin) options_.onFrameBegin(time);
         player_.beforeFrame(time);
         pilot_.fly(clock_.period());
         host_.frame();
@@ -420,6 +421,7 @@ void FrontEnd::frame() {
     if (picture_->render(lighting_) > 0 || overlay_ != uploadedOverlay_) uploadWanted_ = true;
     if (uploadWanted_) upload();
     if (presentWanted_) present();
+    if (!paused_ && options_.onFrameDrawn) options_.onFrameDrawn(frame_);
 }
 
 void FrontEnd::upload() {

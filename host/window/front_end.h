@@ -51,6 +51,10 @@ struct FrontEndOptions {
     std::string out = ".";                    // where snapshots and screenshots go
     std::string title = "panelhost";
     std::function<double()> wallClock;        // seconds; the steady clock when empty
+    // For a recording: called as each running frame begins, with its
+    // simulated time, and once it is drawn, with the picture the window shows.
+    std::function<void(double time)> onFrameBegin;
+    std::function<void(cairo_surface_t* picture)> onFrameDrawn;
 };
 
 class FrontEnd {
