@@ -32,6 +32,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
+                 "                     [--verbose]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
@@ -46,8 +47,10 @@ void usage(std::FILE* out) {
                  "                   advances the simulation 1/N seconds\n"
                  "  --sound sdl|none sdl (the default) plays the gauges' sounds on the sound device,\n"
                  "                   or plays none where no device opens; none plays no sound\n"
-                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
-                 "                   may be given more than once (default: %s)\n"
+                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder and\n"
+                 "                   before the default folder (%s); may be given more\n"
+                 "                   than once, the folders searched in the order given\n"
+                 "  --verbose        prints the plug-in search path%s\n"
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
                  "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
@@ -61,7 +64,8 @@ void usage(std::FILE* out) {
                  "that placed it, and status %d.\n"
                  "\n"
                  "Keys:\n",
-                 host::builtGaugeFolder(), host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
+                 host::builtGaugeFolder(), " and the sound\n                   library's own messages",
+                 host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
     for (const host::window::KeyHelp& k : host::window::windowKeys()) {
         std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
     }
@@ -81,6 +85,7 @@ struct Options {
     std::string navaids;
     double scale = 1.0;
     bool night = false;
+    bool verbose = false;
     double rate = host::FrameClock::kDefaultRate;
     host::window::SoundChoice sound = host::window::SoundChoice::Device;
     std::vector<std::string> gauges;
@@ -98,6 +103,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--navaids") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             o.navaids = v;
@@ -133,7 +140,6 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
         }
     }
     if (o.panel.empty()) return badUsage("give the panel file to fly, e.g. panels/airliner.cfg");
-    if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
     return -1;
 }
 
@@ -168,13 +174,10 @@ int flyCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
     });
 
-    // A click player makes its sound service at its first click, so the
-    // backend is chosen before any plug-in can play.
-    host::window::chooseSound(o.sound, log);
-
     host::Simulation simulation(log);
     host::Host host(log, simulation);
     host::Panel panel(host);
+    if (o.verbose) std::fputs(host::describePluginSearchPath(o.panel, o.gauges).c_str(), stderr);
     if (!panel.load(o.panel, o.gauges)) return 1;
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
@@ -188,9 +191,14 @@ int flyCommand(int argc, char** argv) {
         std::fprintf(stderr, "panelhost fly: %s; use panelhost render for headless pictures\n", why.c_str());
         return 1;
     }
+    // Sound opens once the panel and the display are known good, so a run
+    // that cannot start says why without the sound libraries' messages; no
+    // frame has run yet, so no plug-in has played.
+    host::window::chooseSound(o.sound, log, o.verbose);
     front->run();
     const double flown = front->simulatedTime();
     front.reset();
+    host::window::closeSound(o.verbose);
     std::printf("%.1f simulated seconds flown\n", flown);
     return errors > 0 ? 1 : 0;
 }

@@ -41,6 +41,7 @@ void usage(std::FILE* out) {
                  "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
                  "                        [--sound-out FILE.wav] [--navaids FILE] [--watchdog S]\n"
+                 "                        [--verbose]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -53,8 +54,10 @@ void usage(std::FILE* out) {
                  "  --out DIR        where the pictures go (default: the current folder; made if missing)\n"
                  "  --scale F        device pixels per design unit of the panel (default 1, at most 16)\n"
                  "  --night          starts at night (the scenario's day and night lines switch it)\n"
-                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
-                 "                   may be given more than once (default: %s)\n"
+                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder and\n"
+                 "                   before the default folder (%s); may be given more\n"
+                 "                   than once, the folders searched in the order given\n"
+                 "  --verbose        prints the plug-in search path%s\n"
                  "  --rate N         frames per simulated second (default 18, from 1 to 1000)\n"
                  "  --sound-out FILE.wav\n"
                  "                   mixes every sound the gauges play, at its simulated time, into\n"
@@ -68,7 +71,7 @@ void usage(std::FILE* out) {
                  "naming it, its gauge and routine and the panel line that placed it, and status %d.\n"
                  "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
                  "so a run gives the same pictures every time. Panel files: docs/panel-files.md.\n",
-                 host::builtGaugeFolder(), host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
+                 host::builtGaugeFolder(), "", host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
 }
 
 int badUsage(const std::string& message) {
@@ -85,6 +88,7 @@ struct Options {
     std::string out = ".";
     double scale = 1.0;
     bool night = false;
+    bool verbose = false;
     std::vector<std::string> gauges;
     double rate = host::FrameClock::kDefaultRate;
     std::string soundOut;
@@ -102,6 +106,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--navaids") {
             if (!line.value(v) || v.empty()) return badUsage(arg + " needs a file name");
             o.navaids = v;
@@ -149,7 +155,6 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
     }
     if (o.panel.empty()) return badUsage("give the panel file to render, e.g. panels/airliner.cfg");
     if (o.seconds && o.frames) return badUsage("give --seconds or --frames, not both");
-    if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
     return -1;
 }
 
@@ -271,6 +276,7 @@ int renderCommand(int argc, char** argv) {
     host::Simulation simulation(log);
     host::Host host(log, simulation);
     host::Panel panel(host);
+    if (o.verbose) std::fputs(host::describePluginSearchPath(o.panel, o.gauges).c_str(), stderr);
     if (!panel.load(o.panel, o.gauges)) return 1;
     panel.layout(o.scale);
     // Every window and gauge at least one device pixel a side and at most

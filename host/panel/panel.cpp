@@ -70,11 +70,9 @@ bool Panel::load(const std::string& path, const std::vector<std::string>& gaugeF
         return false;
     }
 
-    // Plug-ins are looked for next to the panel file first.
-    std::vector<std::string> folders;
-    const std::string panelFolder = std::filesystem::path(path).parent_path().string();
-    folders.push_back(panelFolder.empty() ? "." : panelFolder);
-    folders.insert(folders.end(), gaugeFolders.begin(), gaugeFolders.end());
+    // Plug-ins are looked for next to the panel file first, the default
+    // gauge folder last.
+    const std::vector<std::string> folders = pluginSearchPath(path, gaugeFolders);
 
     for (PanelWindowSection& section : file.windows) {
         windows_.push_back(PanelWindow{.section = std::move(section)});

@@ -73,7 +73,7 @@ public:
     Panel& operator=(const Panel&) = delete;
 
     // Reads the panel file, loads the plug-ins it names and installs their
-    // gauges, then lays the panel out at scale 1. Returns false when there is
+    // gauges (looked for along pluginSearchPath(path, gaugeFolders)), then lays the panel out at scale 1. Returns false when there is
     // nothing to show (the file cannot be read, has no window, or no window
     // is visible); a bad gauge only loses that gauge. A second load forgets
     // the first one's placements (its gauges stay installed in the host).

@@ -66,17 +66,25 @@ TEST(FlyCommand, CommandLineErrorsSayWhatToDo) {
     EXPECT_THAT(help.out, HasSubstr("Esc, Q"));
 }
 
-TEST(FlyCommand, WithoutADisplayItSaysToRenderInstead) {
+// Sound opens only once the panel and the display are good, so neither
+// failure is preceded by sound lines, even with --verbose.
+TEST(FlyCommand, WithoutADisplayItSaysToRenderInsteadBeforeAnySound) {
     TempFolder folder;
     const std::string panel = folder.write("test_panel.cfg", window_test::testPanel());
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
-    const CommandRun run = fly({panel, "--sound", "none", "--gauges", PANEL_GAUGE_DIR, "--gauges", PANEL_FIXTURE_DIR});
+    const CommandRun run = fly({panel, "--sound", "sdl", "--verbose", "--gauges", PANEL_FIXTURE_DIR});
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("panelhost fly: no display (SDL: "));
     EXPECT_THAT(run.err, HasSubstr("); use panelhost render for headless pictures"));
+    EXPECT_THAT(run.err, HasSubstr("  2. " + std::string(PANEL_FIXTURE_DIR) + " (--gauges)\n"));
+    EXPECT_THAT(run.err, testing::Not(HasSubstr("sound")));
+
+    const CommandRun missing = fly({(folder / "nothing.cfg"), "--sound", "sdl", "--verbose"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, testing::Not(HasSubstr("sound")));
 }
 
 TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
@@ -112,6 +120,7 @@ TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "early.png"));
     EXPECT_THAT(run.err, HasSubstr("the gauges play no sound"));
+    EXPECT_THAT(run.err, testing::Not(HasSubstr("through the"))) << "the driver is named only with --verbose";
     EXPECT_THAT(run.out, HasSubstr("simulated seconds flown"));
     // The snapshot at 0.2 simulated seconds waited for 0.2 seconds of wall clock.
     EXPECT_GE(wall, 0.15);

@@ -13,6 +13,7 @@
 #include "host/app/commands.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
+#include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
 #include "host/scenario/scenario.h"
 #include "tests/support/pixel_probe.h"
@@ -153,6 +154,34 @@ TEST(RenderCommand, BadGaugesAreReportedAndTheRestIsDrawn) {
     ASSERT_EQ(p.height(), 100);
     EXPECT_EQ(p.at(50, 50), 0x0A141Eu);    // where the bad gauges would be: the background
     EXPECT_NE(p.at(150, 50), 0x0A141Eu);   // the altimeter's face
+}
+
+// A --gauges folder is searched before the default one, which still serves
+// every gauge the extra folder lacks; --verbose prints the order.
+TEST(RenderCommand, GaugeFoldersAddToTheDefaultSearchPath) {
+    TempFolder panelFolder, extra;
+    // The extra folder holds its own copy of the altimeter under another name.
+    fs::copy_file(std::string(PANEL_GAUGE_DIR) + "/" + kAltimeter + ".gauge", extra / "Spare.gauge");
+    const std::string panel = panelFolder.write("mixed.cfg", "[Window00]\nsize_mm=400,200\n"
+                                                             "gauge00=Spare!" + kAltimeter + ", 0, 0, 200\n"
+                                                             "gauge01=" + kAltimeter + ", 200, 0, 200\n");
+    const CommandRun run = render({panel, "--out", panelFolder.path(), "--frames", "1", "--gauges", extra.path(),
+                                   "--verbose"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("plug-ins are looked for in these folders, the first that holds one wins:\n"
+                                   "  1. " + panelFolder.path() + " (the panel file's folder)\n"
+                                   "  2. " + extra.path() + " (--gauges)\n"
+                                   "  3. "));
+    EXPECT_THAT(run.err, HasSubstr(" (the default gauge folder)\n"));
+
+    // Without --verbose nothing is said; a --gauges folder that is the
+    // default one is not searched twice.
+    const CommandRun quiet = render({panel, "--out", panelFolder.path(), "--frames", "1", "--gauges", extra.path(),
+                                     "--gauges", PANEL_GAUGE_DIR});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    const std::vector<std::string> path = host::pluginSearchPath(panel, {extra.path(), PANEL_GAUGE_DIR, extra.path()});
+    EXPECT_EQ(path, (std::vector<std::string>{panelFolder.path(), extra.path(), PANEL_GAUGE_DIR}));
 }
 
 TEST(RenderCommand, OtherShownWindowsAreDrawnOverTheMainOne) {
