@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/window/tool_tips.h"
+#include "host/window/wheel.h"
 #include "platform/foreground_window.h"
 
 namespace host::window {
@@ -45,11 +47,14 @@ std::optional<PilotInput> pilotInput(SDL_Keycode key) {
     }
 }
 
+// The tool tip of a help id: the host's text for it, else the gauge's name.
 std::string helpText(const Pointed& p) {
-    char id[16];
-    std::snprintf(id, sizeof id, "0x%04X", unsigned(p.helpId));
-    return p.gauge + ": help " + id;
+    const char* text = toolTipText(p.helpId);
+    return text ? text : p.gauge;
 }
+
+// The most clicks one wheel event makes, so a flung wheel cannot flood a gauge.
+constexpr int kMostWheelClicks = 10;
 
 }  // namespace
 
@@ -200,6 +205,9 @@ void FrontEnd::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.windowID == windowId_) button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.windowID == windowId_) wheel(event.wheel);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.windowID == windowId_) motion(event.motion.x, event.motion.y);
             break;
@@ -254,6 +262,26 @@ void FrontEnd::button(const SDL_MouseButtonEvent& event, bool down) {
         panel_.release(time);
     }
     point();
+}
+
+void FrontEnd::wheel(const SDL_MouseWheelEvent& event) {
+    // A held button owns the gauge it pressed; the wheel waits for it.
+    if (heldButton_ || event.y == 0) return;
+    if (!pointerIn_) {
+        SDL_GetMouseState(&pointerX_, &pointerY_);
+        pointerIn_ = true;
+    }
+    const int turned = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    double cx = 0, cy = 0;
+    toCanvas(pointerX_, pointerY_, cx, cy);
+    const auto click = wheelClickAt(panel_, cx, cy, turned > 0);
+    if (!click) return;
+    GaugeInstance& gauge = *panel_.placements()[size_t(click->placement)].gauge;
+    const double time = simulation_.time();
+    for (int n = std::min(std::abs(turned), kMostWheelClicks); n > 0; --n) {
+        host_.input().press(gauge, click->faceX, click->faceY, MouseButton::Left, time);
+        host_.input().release(time);
+    }
 }
 
 void FrontEnd::motion(int x, int y) {

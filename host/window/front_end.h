@@ -14,7 +14,8 @@
 // gauge under the pointer, on the simulation clock, so a held button repeats
 // as the input's repeats are due. The cursor is the one the area under the
 // pointer asks for; the help id there shows as a tool tip once the pointer
-// has rested on it for a moment. Keys: window_keys.h. Scenario snapshots and
+// has rested on it for a moment, in words from tool_tips.h. The wheel over
+// a knob's pair of areas clicks one of them (wheel.h). Keys: window_keys.h. Scenario snapshots and
 // F12 screenshots are written as PNG files to the options' folder.
 //
 // The loop is a function a test can step frame by frame: step() handles
@@ -101,6 +102,7 @@ private:
     void key(const SDL_KeyboardEvent& event);
     void button(const SDL_MouseButtonEvent& event, bool down);
     void motion(int x, int y);
+    void wheel(const SDL_MouseWheelEvent& event);
     void windowEvent(const SDL_WindowEvent& event);
 
     void frame();
