@@ -99,6 +99,15 @@ public:
                 it->second.title = title.first;
             }
         }
+        for (const PanelFile::UnknownKey& u : out_.unknownKeys) {
+            std::string also;
+            for (size_t i = 1; i < u.lines.size(); ++i) {
+                also += (i == 1 ? "" : ", ") + std::to_string(u.lines[i]);
+            }
+            log_.info(path_ + ":" + std::to_string(u.lines.front()) + ": " + quote(u.key) +
+                      " is not a window setting panelhost knows; ignored" +
+                      (also.empty() ? "" : " (also on line" + std::string(u.lines.size() > 2 ? "s " : " ") + also + ")"));
+        }
         for (auto& [number, window] : windows_) {
             std::stable_sort(window.gauges.begin(), window.gauges.end(),
                              [](const PanelGaugeLine& a, const PanelGaugeLine& b) { return a.number < b.number; });
@@ -244,8 +253,11 @@ private:
             if (!ok) return error("background_color: expected red,green,blue from 0 to 255," + found);
             w.backgroundColour = rgb;
         } else {
-            log_.warning(path_ + ":" + std::to_string(line_) + ": " + quote(key) +
-                         " is not a window setting panelhost knows; ignored");
+            // Noted once per key, at the end, with every line it is on.
+            auto it = std::find_if(out_.unknownKeys.begin(), out_.unknownKeys.end(),
+                                   [&](const PanelFile::UnknownKey& u) { return u.key == key; });
+            if (it == out_.unknownKeys.end()) it = out_.unknownKeys.insert(out_.unknownKeys.end(), {key, {}});
+            it->lines.push_back(line_);
         }
     }
 

@@ -20,7 +20,8 @@
 // `//` and `;` start comments. Section and key names are matched without
 // regard to case. Reading never stops at a bad line: each error is logged as
 // "FILE:LINE: what is wrong" and only that line (or, for a bad section header,
-// that section) is skipped.
+// that section) is skipped. A key the reader does not know is noted, once
+// per key however many windows or lines give it.
 #pragma once
 
 #include <array>
@@ -62,6 +63,13 @@ struct PanelFile {
     std::string path;
     std::vector<PanelWindowSection> windows;   // in WindowNN order
     std::string navaids;                       // [Radio] navaids=, as written; "" when not given
+    // Window settings panelhost does not know, each noted once (as an info
+    // line naming every line it is on) and otherwise ignored.
+    struct UnknownKey {
+        std::string key;                       // lower case
+        std::vector<int> lines;
+    };
+    std::vector<UnknownKey> unknownKeys;       // in the order first met
 };
 
 // Parses panel text; `path` names the file in messages. Returns the number

@@ -124,13 +124,16 @@ TEST(PanelFile, ErrorsNameTheLineAndSkipOnlyIt) {
         {"gauge01=../A!B, 1, 2", "p.cfg:2: gauge01: module \"../A\" must be a plug-in file name without folders", true},
         {"gauge01=A!B, 1, 2\ngauge01=A!B, 1, 2", "p.cfg:3: gauge01 is given twice (first at line 2); this line is skipped", true},
         {"zoom=1", "p.cfg:2: \"zoom\" is not a window setting panelhost knows; ignored", false},
+        {"zoom=1\nZoom=2\nzorder=0\nzoom=3",
+         "p.cfg:2: \"zoom\" is not a window setting panelhost knows; ignored (also on lines 3, 5)", false},
     };
     for (const Case& c : cases) {
         auto p = parse(std::string("[Window00]\n") + c.lines + "\ngauge09=Alt!Alt, 5, 6\n");
-        ASSERT_EQ(p->log.lines.size(), 1u) << c.lines;
+        ASSERT_GE(p->log.lines.size(), 1u) << c.lines;
+        EXPECT_EQ(p->log.lines.size(), c.error ? 1u : p->file.unknownKeys.size()) << c.lines;
         EXPECT_EQ(p->log.lines[0].text, c.message);
         EXPECT_EQ(p->errors, c.error ? 1 : 0) << c.lines;
-        EXPECT_EQ(p->log.lines[0].severity, c.error ? host::Severity::Error : host::Severity::Warning) << c.lines;
+        EXPECT_EQ(p->log.lines[0].severity, c.error ? host::Severity::Error : host::Severity::Info) << c.lines;
         ASSERT_EQ(p->file.windows.size(), 1u) << c.lines;
         ASSERT_FALSE(p->file.windows[0].gauges.empty()) << c.lines;
         EXPECT_EQ(p->file.windows[0].gauges.back().number, 9) << c.lines;
