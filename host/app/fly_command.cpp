@@ -32,7 +32,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
-                 "                     [--verbose]\n"
+                 "                     [--design] [--verbose]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
@@ -50,6 +50,9 @@ void usage(std::FILE* out) {
                  "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder and\n"
                  "                   before the default folder (%s); may be given more\n"
                  "                   than once, the folders searched in the order given\n"
+                 "  --design         starts with the design overlay on (D switches): every gauge's\n"
+                 "                   box and name, every click area with its cursor, and the\n"
+                 "                   pointer's design units and gauge pixels along the bottom\n"
                  "  --verbose        prints the plug-in search path%s\n"
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
@@ -86,6 +89,7 @@ struct Options {
     double scale = 1.0;
     bool night = false;
     bool verbose = false;
+    bool design = false;
     double rate = host::FrameClock::kDefaultRate;
     host::window::SoundChoice sound = host::window::SoundChoice::Device;
     std::vector<std::string> gauges;
@@ -105,6 +109,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             o.night = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--design") {
+            o.design = true;
         } else if (arg == "--navaids") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             o.navaids = v;
@@ -184,7 +190,8 @@ int flyCommand(int argc, char** argv) {
     host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
 
     host::window::FrontEndOptions options{
-        .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel)};
+        .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel),
+        .design = o.design};
     std::string why;
     auto front = host::window::FrontEnd::open(panel, simulation, o.scenario.empty() ? nullptr : &scenario, options, why);
     if (!front) {

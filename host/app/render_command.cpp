@@ -25,6 +25,7 @@
 #include "host/sim/clock.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
+#include "host/window/design_overlay.h"
 #include "platform/sound_capture.h"
 
 namespace {
@@ -41,7 +42,7 @@ void usage(std::FILE* out) {
                  "usage: panelhost render PANEL [--scenario FILE] [--seconds T | --frames N] [--out DIR]\n"
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
                  "                        [--sound-out FILE.wav] [--navaids FILE] [--watchdog S]\n"
-                 "                        [--verbose]\n"
+                 "                        [--design] [--verbose]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -57,6 +58,8 @@ void usage(std::FILE* out) {
                  "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder and\n"
                  "                   before the default folder (%s); may be given more\n"
                  "                   than once, the folders searched in the order given\n"
+                 "  --design         draws the design overlay on every picture: each gauge's box\n"
+                 "                   and name, each click area outlined with its cursor\n"
                  "  --verbose        prints the plug-in search path%s\n"
                  "  --rate N         frames per simulated second (default 18, from 1 to 1000)\n"
                  "  --sound-out FILE.wav\n"
@@ -89,6 +92,7 @@ struct Options {
     double scale = 1.0;
     bool night = false;
     bool verbose = false;
+    bool design = false;
     std::vector<std::string> gauges;
     double rate = host::FrameClock::kDefaultRate;
     std::string soundOut;
@@ -108,6 +112,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             o.night = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--design") {
+            o.design = true;
         } else if (arg == "--navaids") {
             if (!line.value(v) || v.empty()) return badUsage(arg + " needs a file name");
             o.navaids = v;
@@ -193,7 +199,7 @@ private:
 // canvas with the other shown windows over it.
 class Pictures {
 public:
-    Pictures(host::Panel& panel, bool night) : panel_(panel) {
+    Pictures(host::Panel& panel, bool night, bool design) : panel_(panel), design_(design) {
         lighting_.night = night;
         for (size_t w = 0; w < panel.windows().size(); ++w) {
             const host::PanelWindow& window = panel.windows()[w];
@@ -218,7 +224,7 @@ public:
         std::error_code ec;
         const fs::path folder = fs::path(path).parent_path();
         if (!folder.empty()) fs::create_directories(folder, ec);
-        if (layers_.size() == 1) return host::render::writePng(layers_[0].canvas->surface(), path, error);
+        if (layers_.size() == 1 && !design_) return host::render::writePng(layers_[0].canvas->surface(), path, error);
         host::render::PanelCanvas& main = *layers_[0].canvas;
         cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, main.width(), main.height());
         cairo_t* cr = cairo_create(picture);
@@ -227,6 +233,7 @@ public:
             cairo_set_source_surface(cr, layer.canvas->surface(), std::round(at.x), std::round(at.y));
             cairo_paint(cr);
         }
+        if (design_) host::window::drawDesignOverlay(cr, panel_);
         cairo_destroy(cr);
         const bool ok = host::render::writePng(picture, path, error);
         cairo_surface_destroy(picture);
@@ -240,6 +247,7 @@ private:
         std::vector<host::render::Placement> placements;
     };
     host::Panel& panel_;
+    bool design_;
     host::render::Lighting lighting_;
     std::vector<Layer> layers_;
 };
@@ -335,7 +343,7 @@ int renderCommand(int argc, char** argv) {
         return 1;
     }
 
-    Pictures pictures(panel, o.night);
+    Pictures pictures(panel, o.night, o.design);
     std::vector<std::string> written;
     bool writeFailed = false;
     // `where` begins an error message: the scenario line of a snapshot.

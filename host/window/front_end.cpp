@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/window/design_overlay.h"
 #include "host/window/tool_tips.h"
 #include "host/window/wheel.h"
 #include "platform/foreground_window.h"
@@ -76,6 +77,7 @@ FrontEnd::FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenari
       player_(scenario_, simulation, stage_, panel.host().log()),
       pilot_(simulation) {
     lighting_.night = options.night;
+    design_ = options.design;
     stage_.onLighting = [this](bool night) { lighting_.night = night; };
     stage_.onSnapshot = [this](const std::string& file, int line) { snapshot(file, line); };
     player_.bind();
@@ -237,6 +239,11 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
             setTitle();
             break;
         case SDLK_F1: overlay_.keyList = !overlay_.keyList; break;
+        case SDLK_d:
+            design_ = !design_;
+            uploadWanted_ = true;
+            point();
+            break;
         case SDLK_F12: screenshot(); break;
         default: break;
     }
@@ -371,6 +378,13 @@ void FrontEnd::point() {
     // While a gauge holds the button its area's cursor stays.
     if (!heldButton_) cursors_->show(pointed ? pointed->cursor : CursorNone);
 
+    overlay_.readout.clear();
+    if (design_ && pointerIn_) {
+        double cx = 0, cy = 0;
+        toCanvas(pointerX_, pointerY_, cx, cy);
+        overlay_.readout = designReadout(panel_, cx, cy);
+    }
+
     const bool resting = now() - restingSince_ >= kToolTipDelay;
     if (pointed && pointed->helpId != 0 && resting && !tipDismissed_ && !heldButton_) {
         overlay_.toolTip = helpText(*pointed);
@@ -407,6 +421,7 @@ void FrontEnd::frame() {
 void FrontEnd::upload() {
     cairo_t* cr = cairo_create(frame_);
     picture_->paint(cr);
+    if (design_) drawDesignOverlay(cr, panel_);
     drawOverlay(cr, overlay_, picture_->width(), picture_->height());
     cairo_destroy(cr);
     cairo_surface_flush(frame_);

@@ -51,6 +51,7 @@ struct FrontEndOptions {
     double rate = FrameClock::kDefaultRate;   // frames per second
     std::string out = ".";                    // where snapshots and screenshots go
     std::string title = "panelhost";
+    bool design = false;                      // the design overlay at the start (D switches)
     std::function<double()> wallClock;        // seconds; the steady clock when empty
 };
 
@@ -79,6 +80,7 @@ public:
 
     // What the window shows now.
     bool night() const { return lighting_.night; }
+    bool design() const { return design_; }
     bool paused() const { return paused_; }
     Cursor cursor() const { return cursors_->shown(); }
     const Overlay& overlay() const { return overlay_; }
@@ -155,6 +157,7 @@ private:
     bool presentWanted_ = true;
     bool running_ = true;
     bool paused_ = false;
+    bool design_ = false;
 
     // The pointer, in window coordinates, and what it is on.
     bool pointerIn_ = false;

@@ -95,11 +95,24 @@ void pausedBanner(cairo_t* cr, int width) {
     cairo_show_text(cr, text);
 }
 
+void readout(cairo_t* cr, const std::string& text, int height) {
+    useFont(cr);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double w = std::ceil(textWidth(cr, text.c_str()) + 2 * kPad), h = std::ceil(font.ascent + font.descent + 2 * kPad);
+    const double y = std::max(0.0, height - h);
+    box(cr, 0, y, w, h, 0.05, 0.05, 0.05, 0.85);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.45);
+    cairo_move_to(cr, kPad, y + kPad + font.ascent);
+    cairo_show_text(cr, text.c_str());
+}
+
 }  // namespace
 
 void drawOverlay(cairo_t* cr, const Overlay& overlay, int width, int height) {
     cairo_save(cr);
     if (overlay.paused) pausedBanner(cr, width);
+    if (!overlay.readout.empty()) readout(cr, overlay.readout, height);
     if (overlay.keyList) keyList(cr, width, height);
     if (!overlay.toolTip.empty()) toolTip(cr, overlay, width, height);
     cairo_restore(cr);

@@ -1,5 +1,6 @@
 // What the window draws over the panel's picture: the tool tip of the area
-// under a still pointer, the key list (F1) and a "paused" banner. Drawn in
+// under a still pointer, the key list (F1), a "paused" banner and, with the
+// design overlay on, the pointer's readout along the bottom edge. Drawn in
 // device pixels at a fixed text size, whatever the panel's scale.
 #pragma once
 
@@ -14,8 +15,9 @@ struct Overlay {
     double tipX = 0, tipY = 0;     // the pointer, on the picture
     bool keyList = false;
     bool paused = false;
+    std::string readout;           // empty: none
 
-    bool empty() const { return toolTip.empty() && !keyList && !paused; }
+    bool empty() const { return toolTip.empty() && !keyList && !paused && readout.empty(); }
     bool operator==(const Overlay&) const = default;
 };
 

@@ -12,6 +12,7 @@ constexpr KeyHelp kKeys[] = {
     {"Page Up / Down", "climb / descend faster, 100 ft/min"},
     {"+ / -", "airspeed up / down, 5 knots"},
     {"Home", "level flight: wings level, nose level, no climb"},
+    {"D", "design overlay: gauge boxes and names, click areas, pointer coordinates"},
     {"F12", "screenshot (PNG)"},
     {"F1", "this list"},
     {"Esc, Q", "quit"},

@@ -184,6 +184,28 @@ TEST(RenderCommand, GaugeFoldersAddToTheDefaultSearchPath) {
     EXPECT_EQ(path, (std::vector<std::string>{panelFolder.path(), extra.path(), PANEL_GAUGE_DIR}));
 }
 
+// --design draws each placement's box and each click area over the picture;
+// without it the same pixels are the panel's own.
+TEST(RenderCommand, TheDesignOverlayOutlinesGaugesAndTheirAreas) {
+    TempFolder folder;
+    const std::string panel = folder.write("design.cfg", "[Window00]\nsize_mm=400,320\nbackground_color=10,20,30\n"
+                                                         "gauge00=" + kAltimeter + ", 40, 10, 308, 306\n");
+    for (const bool design : {false, true}) {
+        std::vector<std::string> args = {panel, "--out", folder.path(), "--frames", "1"};
+        if (design) args.push_back("--design");
+        const CommandRun run = render(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Picture p = Picture::readPng(folder / "design.png");
+        ASSERT_EQ(p.width(), 400);
+        // The box's left edge, on the background beside the altimeter's case.
+        EXPECT_EQ(p.at(40, 300), design ? 0xFF40D9u : 0x0A141Eu) << std::hex << p.at(40, 300);
+        // The pressure knob's up half (64, 250, 14 x 24): its outline in amber.
+        const uint32_t edge = p.at(40 + 64, 10 + 262);
+        const bool amber = (edge >> 16) > 0xE0 && ((edge >> 8) & 0xFF) > 0xC0 && (edge & 0xFF) < 0x40;
+        EXPECT_EQ(amber, design) << std::hex << edge;
+    }
+}
+
 TEST(RenderCommand, OtherShownWindowsAreDrawnOverTheMainOne) {
     TempFolder folder;
     const std::string panel = folder.write("windows.cfg", "[Window00]\nsize_mm=400,200\nbackground_color=10,20,30\n"

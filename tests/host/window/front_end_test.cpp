@@ -177,6 +177,28 @@ TEST_F(WindowTest, AHelpIdShowsAsAToolTipOnceThePointerRests) {
     EXPECT_EQ(front->overlay().toolTip, "");
 }
 
+TEST_F(WindowTest, TheDesignOverlayDrawsBoxesAndReadsOutThePointer) {
+    open({.design = true});
+    // The altimeter's box along its left edge, in the overlay's magenta.
+    const auto magenta = [](uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) > 150; };
+    EXPECT_TRUE(magenta(pixel(0, 150))) << std::hex << pixel(0, 150);
+    moveTo(kKnobUpX, kKnobUpY);
+    ASSERT_TRUE(frames(1));
+    EXPECT_EQ(front->overlay().readout, "window00 (Test panel) at 71.5, 262.5 design units | gauge00 " +
+                                            window_test::kAltimeter + " at 71, 262 gauge pixels, cursor up");
+    // Off every gauge only the design units are read out.
+    moveTo(716, 310);
+    ASSERT_TRUE(frames(1));
+    EXPECT_EQ(front->overlay().readout, "window00 (Test panel) at 716.5, 310.5 design units");
+
+    // D switches it off: no readout, no boxes.
+    key(SDLK_d);
+    ASSERT_TRUE(frames(1));
+    EXPECT_FALSE(front->design());
+    EXPECT_EQ(front->overlay().readout, "");
+    EXPECT_FALSE(magenta(pixel(0, 150))) << std::hex << pixel(0, 150);
+}
+
 TEST_F(WindowTest, NightTogglesTheLightingOfThePicture) {
     open();
     const auto brightness = [](uint32_t p) { return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF); };
