@@ -36,6 +36,7 @@ constexpr double kHighestScale = 16.0;
 constexpr int kLargestCanvas = 16384;            // device pixels a side
 constexpr uint64_t kMostFrames = 1000000000;     // about 1.6 years at 18 per second
 constexpr uint64_t kProgressFrom = 2000;         // frames; shorter runs show no progress bar
+constexpr double kShortestTimed = 0.1;           // seconds of wall clock a frame rate is given for
 
 void usage(std::FILE* out) {
     std::fprintf(out,
@@ -424,10 +425,13 @@ int renderCommand(int argc, char** argv) {
     writePicture((fs::path(o.out) / (fs::path(o.panel).stem().string() + ".png")).string(), clock.time(), "");
     progress = nullptr;
 
-    std::printf("%llu frames, %s simulated seconds (%g frames a simulated second), run at %.0f frames per second; "
-                "%zu picture%s in %s\n",
-                (unsigned long long)frames, seconds(clock.time()).c_str(), o.rate, wall > 0 ? frames / wall : 0.0,
-                written.size(), written.size() == 1 ? "" : "s", o.out.c_str());
+    // A rate timed over less than kShortestTimed seconds of wall clock says
+    // more about the clock than about the run, so it is not given.
+    char speed[64] = "";
+    if (wall >= kShortestTimed) std::snprintf(speed, sizeof speed, ", run at %.0f frames per second", frames / wall);
+    std::printf("%llu frames, %s simulated seconds (%g frames a simulated second)%s; %zu picture%s in %s\n",
+                (unsigned long long)frames, seconds(clock.time()).c_str(), o.rate, speed, written.size(),
+                written.size() == 1 ? "" : "s", o.out.c_str());
     if (errors > 0) {
         std::fprintf(stderr, "panelhost render: %d error%s (see above)%s\n", errors, errors == 1 ? "" : "s",
                      writeFailed ? "" : "; the pictures show the rest of the panel");

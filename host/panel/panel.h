@@ -14,7 +14,8 @@
 //
 // The canvas. Headless, the panel is drawn on one canvas: the main window
 // (the first visible window in number order) at its design size times the
-// scale, one design unit to `scale` device pixels. Other visible windows
+// scale, one design unit to `scale` device pixels. Other open windows (the
+// visible ones at the start; setWindowOpen changes which)
 // are drawn over it in number order, each at its own design size times the
 // scale, its top-left corner at window_pos (a fraction of the canvas) or
 // else at the canvas point its position= anchor names (0 top left, 1 top
@@ -47,7 +48,8 @@ struct PanelWindow {
     std::unique_ptr<Image> background;     // the file= picture, when it was read
     ColourWord backgroundColour = 0;       // background_color, or the default dark grey
     Rect device;                           // on the canvas; empty while not shown
-    bool shown = false;
+    bool open = false;                     // wanted on the panel: visible= at the start, then setWindowOpen
+    bool shown = false;                    // open and laid out
 };
 
 struct PanelPlacement {
@@ -93,6 +95,13 @@ public:
 
     // Computes every device rectangle for `scale` device pixels per design unit.
     void layout(double scale);
+    // The main window's index in windows(): the first with visible=1.
+    int mainWindow() const { return mainWindow_; }
+    // Opens or closes the window numbered `number` (NN of [WindowNN]) over
+    // the main one, as a pilot shows and hides the radio stack; lay the panel
+    // out again to see it. False, changing nothing, when the panel has no such
+    // window or it is the main one, which stays.
+    bool setWindowOpen(int number, bool open);
     double scale() const { return scale_; }
     int canvasWidth() const { return canvasWidth_; }
     int canvasHeight() const { return canvasHeight_; }
@@ -132,6 +141,7 @@ private:
     double scale_ = 1;
     int canvasWidth_ = 0, canvasHeight_ = 0;
     int held_ = -1;   // placement that took the held press
+    int mainWindow_ = 0;
 };
 
 }  // namespace host

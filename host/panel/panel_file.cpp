@@ -74,6 +74,13 @@ public:
         if (text.empty()) return;
         if (text.front() == '[') return section(text);
         size_t eq = text.find('=');
+        // "Window01]": a header that lost its "[". Its lines would otherwise
+        // land in the section before it, so they are skipped with it.
+        if (eq == std::string_view::npos && text.back() == ']') {
+            where_ = Where::Skipped;
+            return error("section header " + quote(std::string(text)) +
+                         " has no opening \"[\"; the lines up to the next section are skipped");
+        }
         if (eq == std::string_view::npos) {
             return error("expected KEY=VALUE, found " + quote(std::string(text)));
         }

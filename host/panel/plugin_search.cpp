@@ -83,4 +83,20 @@ std::string findPlugin(const std::string& module, const std::vector<std::string>
     return "";
 }
 
+std::vector<std::string> pluginsIn(const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> modules;
+    const std::string extension = kPluginExtension;
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+                modules.push_back(name.substr(0, name.size() - extension.size()));
+            }
+        }
+    }
+    return modules;
+}
+
 }  // namespace host

@@ -29,4 +29,7 @@ std::string describePluginSearchPath(const std::string& panelPath, const std::ve
 // The path of the plug-in for `module`, or "" when no folder holds it.
 std::string findPlugin(const std::string& module, const std::vector<std::string>& folders);
 
+// The modules the folders hold: each plug-in file's name without ".gauge".
+std::vector<std::string> pluginsIn(const std::vector<std::string>& folders);
+
 }  // namespace host

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "host/core/gauge_instance.h"
+#include "host/panel/panel.h"
 
 namespace host::window {
 

@@ -229,6 +229,9 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
         return;
     }
     if (event.repeat) return;   // the switches below act once a press
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0, alt = (event.keysym.mod & KMOD_ALT) != 0;
+    if (shift && sym >= SDLK_0 && sym <= SDLK_9) return toggleWindow(int(sym - SDLK_0));
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return toggleFullScreen();
     switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_q: running_ = false; break;
@@ -248,6 +251,39 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
         default: break;
     }
 }
+
+void FrontEnd::toggleWindow(int number) {
+    const PanelWindow* window = nullptr;
+    for (const PanelWindow& w : panel_.windows()) {
+        if (w.section.number == number) window = &w;
+    }
+    if (!window) return;
+    const std::string name = window->section.title.empty() ? "window " + std::to_string(number) : window->section.title;
+    if (!panel_.setWindowOpen(number, !window->open)) {
+        host_.log().info(name + " is the main window and stays");
+        return;
+    }
+    host_.log().info(name + (window->open ? " shown" : " hidden"));
+    // A new layout needs a new picture; the held button lets go, as its
+    // gauge may be under the window now.
+    if (heldButton_) {
+        heldButton_.reset();
+        panel_.release(simulation_.time());
+    }
+    picture_.reset();
+    fit();
+}
+
+void FrontEnd::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        host_.log().warning(std::string("full screen: ") + SDL_GetError());
+        return;
+    }
+    fit();
+}
+
+bool FrontEnd::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void FrontEnd::button(const SDL_MouseButtonEvent& event, bool down) {
     const auto which = mouseButton(event.button);

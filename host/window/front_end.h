@@ -1,5 +1,10 @@
 // The window front end: a panel in an SDL window, run on the wall clock.
 //
+// The panel's other windows are shown over its main one, in the one SDL
+// window, where window_pos= or position= put them; Shift+digit shows and
+// hides the window of that number (visible=0 ones start hidden). F11 and
+// Alt+Enter switch full screen.
+//
 // The window opens at the size of the panel's main window at the chosen
 // scale and can be resized: the panel is laid out again to fill the window
 // at the largest scale that keeps its shape, centred, with black bars where
@@ -81,6 +86,7 @@ public:
     // What the window shows now.
     bool night() const { return lighting_.night; }
     bool design() const { return design_; }
+    bool fullScreen() const;
     bool paused() const { return paused_; }
     Cursor cursor() const { return cursors_->shown(); }
     const Overlay& overlay() const { return overlay_; }
@@ -105,6 +111,10 @@ private:
     void button(const SDL_MouseButtonEvent& event, bool down);
     void motion(int x, int y);
     void wheel(const SDL_MouseWheelEvent& event);
+    // Shift+digit: shows or hides the panel window of that number.
+    void toggleWindow(int number);
+    // F11, Alt+Enter.
+    void toggleFullScreen();
     void windowEvent(const SDL_WindowEvent& event);
 
     void frame();

@@ -6,7 +6,12 @@
 namespace host::window {
 
 PanelPicture::PanelPicture(Panel& panel) {
+    // The main window first, the others over it in number order.
+    std::vector<size_t> order = {size_t(panel.mainWindow())};
     for (size_t w = 0; w < panel.windows().size(); ++w) {
+        if (int(w) != panel.mainWindow()) order.push_back(w);
+    }
+    for (const size_t w : order) {
         const PanelWindow& window = panel.windows()[w];
         if (!window.shown) continue;
         Layer layer{.at = window.device,

@@ -12,6 +12,8 @@ constexpr KeyHelp kKeys[] = {
     {"Page Up / Down", "climb / descend faster, 100 ft/min"},
     {"+ / -", "airspeed up / down, 5 knots"},
     {"Home", "level flight: wings level, nose level, no climb"},
+    {"Shift+0 ... 9", "show / hide the panel window of that number"},
+    {"F11, Alt+Enter", "full screen and back"},
     {"D", "design overlay: gauge boxes and names, click areas, pointer coordinates"},
     {"F12", "screenshot (PNG)"},
     {"F1", "this list"},

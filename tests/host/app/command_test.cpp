@@ -75,7 +75,7 @@ TEST(Command, TablesListVariablesAndKeyEventsByName) {
 TEST(Command, CheckArgumentErrors) {
     const Outcome none = panelhost("check");
     EXPECT_EQ(none.status, 2);
-    EXPECT_TRUE(contains(none, "give one or more plug-in files")) << none.output;
+    EXPECT_TRUE(contains(none, "give one or more plug-in or panel files")) << none.output;
     const Outcome option = panelhost("check --jsn x.gauge");
     EXPECT_EQ(option.status, 2);
     EXPECT_TRUE(contains(option, "unknown option \"--jsn\"")) << option.output;

@@ -118,7 +118,7 @@ TEST(RenderCommand, RendersTheAirlinerThroughTheDefaultScenario) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // 84 s at 18 frames a second.
-    EXPECT_THAT(run.out, HasSubstr("1512 frames, 84.00 simulated seconds (18 frames a simulated second), run at "));
+    EXPECT_THAT(run.out, HasSubstr("1512 frames, 84.00 simulated seconds (18 frames a simulated second)"));
     EXPECT_THAT(run.out, HasSubstr("7 pictures in " + out.path()));
     for (const char* name : {"ground.png", "climbing-turn.png", "setting-30.12inhg.png", "setting-millibars.png",
                              "climb-1500ft.png", "night-1500ft.png", "airliner.png"}) {
@@ -148,7 +148,8 @@ TEST(RenderCommand, BadGaugesAreReportedAndTheRestIsDrawn) {
     EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":4: gauge00: no plug-in Missing.gauge in "));
     EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":5: gauge01: " + kAltimeter + " has no gauge named"));
     EXPECT_THAT(run.err, HasSubstr("panelhost render: 2 errors (see above); the pictures show the rest of the panel"));
-    EXPECT_THAT(run.out, HasSubstr("3 frames, 0.17 simulated seconds"));
+    EXPECT_THAT(run.out, HasSubstr("3 frames, 0.17 simulated seconds (18 frames a simulated second); 1 picture in "))
+        << "a rate timed over a moment is not given";
     const Picture p = Picture::readPng(folder / "broken.png");
     ASSERT_EQ(p.width(), 200);
     ASSERT_EQ(p.height(), 100);

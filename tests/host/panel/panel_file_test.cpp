@@ -156,8 +156,12 @@ TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
         "window01=Radios\n"                // 11
         "panel=Main\n"                     // 12: not windowNN
         "window05=Nowhere\n"               // 13: no such section
-        "window01=Again\n");               // 14
-    EXPECT_EQ(p->errors, 5);
+        "window01=Again\n"                 // 14
+        "Window01]\n"                      // 15: no opening bracket
+        "gauge02=Lost!Gauge, 0, 0\n"       // 16: skipped, not taken into [Window Titles]
+        "[Window02]\n"                     // 17
+        "size_mm=5\n");                    // 18
+    EXPECT_EQ(p->errors, 6);
     std::vector<std::string> lines;
     for (auto& l : p->log.lines) lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{
@@ -168,9 +172,11 @@ TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
                          "p.cfg:8: section [Views] is not used by panelhost; its lines are ignored",
                          "p.cfg:12: [Window Titles] holds windowNN=title lines, found \"panel\"",
                          "p.cfg:14: window01 is given twice (first at line 11); this line is ignored",
+                         "p.cfg:15: section header \"Window01]\" has no opening \"[\"; the lines up to the next "
+                         "section are skipped",
                          "p.cfg:13: window05 has a title but no [Window05] section",
                      }));
-    ASSERT_EQ(p->file.windows.size(), 1u);
+    ASSERT_EQ(p->file.windows.size(), 2u);
     EXPECT_EQ(p->file.windows[0].number, 1);
     EXPECT_EQ(p->file.windows[0].title, "Radios");
     ASSERT_EQ(p->file.windows[0].gauges.size(), 1u);

@@ -161,6 +161,29 @@ TEST_F(PanelTest, PlugInsNextToThePanelComeFirstAndCaseIsForgiven) {
     EXPECT_EQ(placement(0).gauge->module().path(), folder / "talmir-zunda-altimeter-2k2-v1s.GAUGE");
 }
 
+// Gauge names are forgiven their case as module names are; a name that is
+// not found is answered with the nearest one when it is a near miss.
+TEST_F(PanelTest, GaugeNamesForgiveCaseAndNearMissesAreSuggested) {
+    ASSERT_TRUE(load("[Window00]\nsize_mm=400,300\n"
+                     "gauge00=element_kinds!KINDS, 0, 0, 50\n"
+                     "gauge01=element_kinds!Kinsd, 50, 0, 50\n"
+                     "gauge02=TALMIR-ZUNDA-Altimeter-2k2-v2s, 100, 0, 50\n"
+                     "gauge03=Nothing-Like-It, 150, 0, 50\n"
+                     "gauge04=element_kinds!Airspeed, 200, 0, 50\n"));
+    ASSERT_EQ(panel.placements().size(), 1u);
+    EXPECT_STREQ(placement(0).gauge->name(), "Kinds");
+    EXPECT_EQ(panel.errors(), 4);
+    const std::string file = folder / "test_panel.cfg";
+    EXPECT_TRUE(log.contains(file + ":4: gauge01: element_kinds has no gauge named \"Kinsd\"; it has: Kinds; did you "
+                                    "mean Kinds?; the gauge is skipped"));
+    EXPECT_TRUE(log.contains("; did you mean " + kAltimeter + "?; the gauge is skipped"));
+    for (const auto& line : log.lines) {
+        if (line.text.find("gauge03") != std::string::npos || line.text.find("gauge04") != std::string::npos) {
+            EXPECT_EQ(line.text.find("did you mean"), std::string::npos) << line.text;
+        }
+    }
+}
+
 // Two different gauges on four windows, one of them hidden.
 class Names : public PanelTest {
 protected:
