@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libsdl2-dev libfontconfig-dev
+  libcairo2-dev libsdl2-dev libfontconfig-dev libpng-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-multilib clang python3

@@ -9,6 +9,7 @@
 
 #include "host/base/files.h"
 #include "host/core/module.h"
+#include "host/panel/background_picture.h"
 #include "host/panel/name_suggestions.h"
 #include "host/panel/plugin_search.h"
 
@@ -113,7 +114,7 @@ void Panel::loadBackground(PanelWindow& window) {
         return;
     }
     auto image = std::make_unique<Image>();
-    if (!decodeBitmap(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *image, why)) {
+    if (!decodeBackground(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *image, why)) {
         error(s.fileLine, "file: " + picture + " is not a picture panelhost reads (" + why +
                               "); the window is drawn without it");
         return;
