@@ -26,6 +26,7 @@
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
 #include "host/window/design_overlay.h"
+#include "host/window/panel_picture.h"
 #include "platform/sound_capture.h"
 
 namespace {
@@ -202,6 +203,7 @@ class Pictures {
 public:
     Pictures(host::Panel& panel, bool night, bool design) : panel_(panel), design_(design) {
         lighting_.night = night;
+        host::window::applyPanelTints(panel, lighting_);
         for (size_t w = 0; w < panel.windows().size(); ++w) {
             const host::PanelWindow& window = panel.windows()[w];
             if (!window.shown) continue;

@@ -67,6 +67,11 @@ bool Panel::load(const std::string& path, const std::vector<std::string>& gaugeF
         navaidFile_ = navaids.is_absolute() ? file.navaids
                                             : (std::filesystem::path(path).parent_path() / navaids).string();
     }
+    auto word = [](const std::optional<std::array<int, 3>>& rgb) -> std::optional<ColourWord> {
+        if (!rgb) return std::nullopt;
+        return colourWord(uint8_t((*rgb)[0]), uint8_t((*rgb)[1]), uint8_t((*rgb)[2]));
+    };
+    tints_ = Tints{word(file.dayTint), word(file.nightTint), word(file.luminousTint)};
     if (file.windows.empty()) {
         error(0, "no [WindowNN] section; there is nothing to show");
         return false;

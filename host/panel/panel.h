@@ -28,6 +28,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     // The navaid file the panel names ([Radio] navaids=), relative to the
     // panel file's folder as written there; "" when it names none.
     const std::string& navaidFile() const { return navaidFile_; }
+    // The [Color] tints, as colour words; not given, nothing.
+    struct Tints {
+        std::optional<ColourWord> day, night, luminous;
+    };
+    const Tints& tints() const { return tints_; }
     Host& host() { return host_; }
     const std::vector<PanelWindow>& windows() const { return windows_; }
     // Placements in drawing order: window by window (the main window first,
@@ -135,6 +141,7 @@ private:
     Host& host_;
     std::string path_;
     std::string navaidFile_;
+    Tints tints_;
     int errors_ = 0;
     std::vector<PanelWindow> windows_;
     std::vector<PanelPlacement> placements_;

@@ -92,6 +92,7 @@ public:
             case Where::Skipped: return;
             case Where::Titles: return title(key, value);
             case Where::Radio: return radio(key, value);
+            case Where::Colour: return colour(key, value);
             case Where::Window: return setting(key, value);
         }
     }
@@ -126,7 +127,7 @@ public:
 
 private:
     int navaidsLine_ = 0;
-    enum class Where { Nowhere, Skipped, Titles, Window, Radio };
+    enum class Where { Nowhere, Skipped, Titles, Window, Radio, Colour };
 
     void error(const std::string& message) {
         ++errors_;
@@ -146,6 +147,10 @@ private:
         }
         if (name == "radio") {
             where_ = Where::Radio;
+            return;
+        }
+        if (name == "color" || name == "colour") {
+            where_ = Where::Colour;
             return;
         }
         const int number = numberedName(name, "window");
@@ -176,6 +181,28 @@ private:
         if (value.empty()) return error("navaids: give the navaid file's name");
         navaidsLine_ = line_;
         out_.navaids = value;
+    }
+
+    // [Color]: day=, night= and luminous= tints.
+    void colour(const std::string& key, std::string_view value) {
+        std::optional<std::array<int, 3>>* tint = key == "day"        ? &out_.dayTint
+                                                  : key == "night"    ? &out_.nightTint
+                                                  : key == "luminous" ? &out_.luminousTint
+                                                                      : nullptr;
+        if (!tint) return error("[Color] holds day=, night= and luminous=R,G,B lines, found " + quote(key));
+        if (*tint) return error(key + " is given twice in [Color]; this line is ignored");
+        std::array<int, 3> rgb{};
+        if (!rgbValue(value, rgb)) {
+            return error(key + ": expected red,green,blue from 0 to 255, found " + quote(std::string(value)));
+        }
+        *tint = rgb;
+    }
+
+    static bool rgbValue(std::string_view value, std::array<int, 3>& rgb) {
+        auto fields = splitFields(value);
+        bool ok = fields.size() == 3;
+        for (size_t i = 0; ok && i < 3; ++i) ok = parseInt(fields[i], rgb[i]) && rgb[i] >= 0 && rgb[i] <= 255;
+        return ok;
     }
 
     void title(const std::string& key, std::string_view value) {
@@ -253,11 +280,8 @@ private:
             w.windowPos = std::pair{a, b};
         } else if (key == "background_color") {
             if (!firstTime(key)) return;
-            auto fields = splitFields(value);
             std::array<int, 3> rgb{};
-            bool ok = fields.size() == 3;
-            for (size_t i = 0; ok && i < 3; ++i) ok = parseInt(fields[i], rgb[i]) && rgb[i] >= 0 && rgb[i] <= 255;
-            if (!ok) return error("background_color: expected red,green,blue from 0 to 255," + found);
+            if (!rgbValue(value, rgb)) return error("background_color: expected red,green,blue from 0 to 255," + found);
             w.backgroundColour = rgb;
         } else {
             // Noted once per key, at the end, with every line it is on.

@@ -79,6 +79,7 @@
 
 #include <cairo.h>
 
+#include <optional>
 #include <string>
 
 #include "host/core/display_list.h"
@@ -93,6 +94,11 @@ struct Lighting {
     Colour panelLight = colourOf(255, 200, 140);
     // How bright unlit elements stay at night, 0 to 1.
     double nightLevel = 0.2;
+    // A panel's own tints ([Color] in its panel file): by day every item but
+    // a bright one is multiplied by dayTint (white: drawn as it is); at
+    // night an unlit item by nightTint, where given, instead of nightLevel.
+    Colour dayTint = colourOf(255, 255, 255);
+    std::optional<Colour> nightTint;
 
     bool operator==(const Lighting&) const = default;
 };

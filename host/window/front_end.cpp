@@ -77,6 +77,7 @@ FrontEnd::FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenari
       player_(scenario_, simulation, stage_, panel.host().log()),
       pilot_(simulation) {
     lighting_.night = options.night;
+    applyPanelTints(panel, lighting_);
     design_ = options.design;
     stage_.onLighting = [this](bool night) { lighting_.night = night; };
     stage_.onSnapshot = [this](const std::string& file, int line) { snapshot(file, line); };

@@ -51,4 +51,11 @@ void PanelPicture::invalidate() {
     for (Layer& layer : layers_) layer.canvas->invalidate();
 }
 
+void applyPanelTints(const Panel& panel, render::Lighting& lighting) {
+    const Panel::Tints& t = panel.tints();
+    if (t.day) lighting.dayTint = *t.day;
+    if (t.night) lighting.nightTint = *t.night;
+    if (t.luminous) lighting.panelLight = *t.luminous;
+}
+
 }  // namespace host::window

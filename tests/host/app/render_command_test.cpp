@@ -207,6 +207,29 @@ TEST(RenderCommand, TheDesignOverlayOutlinesGaugesAndTheirAreas) {
     }
 }
 
+// [Color] tints the panel: by day everything by the day tint, at night the
+// unlit background by the night tint instead of the host's grey.
+TEST(RenderCommand, ColorTintsApplyByDayAndAtNight) {
+    TempFolder folder;
+    const std::string window = "[Window00]\nsize_mm=40,20\nbackground_color=200,100,50\n";
+    const std::string tinted = folder.write("tinted.cfg", "[Color]\nday=128,255,0\nnight=0,0,255\n" + window);
+    const std::string plain = folder.write("plain.cfg", window);
+    const auto colourAt = [&](const std::string& panel, bool night) {
+        std::vector<std::string> args = {panel, "--out", folder.path(), "--frames", "1"};
+        if (night) args.push_back("--night");
+        const CommandRun run = render(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Picture::readPng(folder / (fs::path(panel).stem().string() + ".png")).at(5, 5);
+    };
+    EXPECT_EQ(colourAt(plain, false), 0xC86432u);
+    const uint32_t day = colourAt(tinted, false);
+    EXPECT_NEAR(int(day >> 16), 100, 1);
+    EXPECT_EQ((day >> 8) & 0xFF, 0x64u);
+    EXPECT_EQ(day & 0xFF, 0u);
+    EXPECT_EQ(colourAt(tinted, true), 0x000032u);
+    EXPECT_NE(colourAt(plain, true), 0x000032u);
+}
+
 TEST(RenderCommand, OtherShownWindowsAreDrawnOverTheMainOne) {
     TempFolder folder;
     const std::string panel = folder.write("windows.cfg", "[Window00]\nsize_mm=400,200\nbackground_color=10,20,30\n"

@@ -141,6 +141,22 @@ TEST(PanelFile, ErrorsNameTheLineAndSkipOnlyIt) {
     }
 }
 
+TEST(PanelFile, ColorTintsAndTheirErrors) {
+    auto p = parse("[Color]\nDay=250,240,230\nluminous = 255, 180, 120\nnight=1,2\nglow=1,2,3\nday=1,1,1\n"
+                   "[Window00]\nsize_mm=10\n");
+    EXPECT_EQ(p->file.dayTint, (std::array<int, 3>{250, 240, 230}));
+    EXPECT_EQ(p->file.luminousTint, (std::array<int, 3>{255, 180, 120}));
+    EXPECT_FALSE(p->file.nightTint);
+    std::vector<std::string> lines;
+    for (auto& l : p->log.lines) lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "p.cfg:4: night: expected red,green,blue from 0 to 255, found \"1,2\"",
+                         "p.cfg:5: [Color] holds day=, night= and luminous=R,G,B lines, found \"glow\"",
+                         "p.cfg:6: day is given twice in [Color]; this line is ignored",
+                     }));
+    EXPECT_EQ(p->errors, 3);
+}
+
 TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
     auto p = parse(
         "size_mm=10\n"                     // 1: before any window
