@@ -62,11 +62,13 @@
 // redraw of a gauge starts from the panel's background (see panel_canvas.h),
 // so what an item covered before is always restored.
 //
-// Lighting. By day everything is drawn as it is. At night an item's pictures
+// Lighting. By day everything is drawn as it is, times the panel's day tint
+// (white unless its panel file gives one). At night an item's pictures
 // and colours are multiplied by a tint: a bright item keeps full brightness
 // (no tint), a luminous one is lit by the panel light (each channel times
 // panelLight's channel / 255), and everything else darkens to nightLevel of
-// its brightness. Window and mask shapes are never tinted. Which items are
+// its brightness (or is multiplied by the panel's night tint where it gives
+// one). Window and mask shapes are never tinted. Which items are
 // luminous is the display list's to say: evaluation marks what lies on a lit
 // face, and every item of a gauge that lights nothing of its own, luminous
 // (the night lighting rule, in host/core/element_evaluation.cpp).
