@@ -20,6 +20,7 @@
 #include "host/scenario/scenario.h"
 #include "host/window/front_end.h"
 #include "host/window/window_keys.h"
+#include "host/window/window_layout.h"
 #include "host/window/window_sound.h"
 
 namespace {
@@ -191,7 +192,7 @@ int flyCommand(int argc, char** argv) {
 
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel),
-        .design = o.design};
+        .design = o.design, .layoutFile = host::window::layoutFileFor(o.panel)};
     std::string why;
     auto front = host::window::FrontEnd::open(panel, simulation, o.scenario.empty() ? nullptr : &scenario, options, why);
     if (!front) {

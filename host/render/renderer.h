@@ -62,8 +62,8 @@
 // redraw of a gauge starts from the panel's background (see panel_canvas.h),
 // so what an item covered before is always restored.
 //
-// Lighting. By day everything is drawn as it is, times the panel's day tint
-// (white unless its panel file gives one). At night an item's pictures
+// Lighting. By day everything but a bright item is multiplied by the panel's
+// day tint (white, which changes nothing, unless its panel file gives one). At night an item's pictures
 // and colours are multiplied by a tint: a bright item keeps full brightness
 // (no tint), a luminous one is lit by the panel light (each channel times
 // panelLight's channel / 255), and everything else darkens to nightLevel of

@@ -152,6 +152,7 @@ bool FrontEnd::create(std::string& error) {
     // The click players set their sound's cooperative level for this window.
     platformSetForegroundWindow(reinterpret_cast<WindowHandle>(window_));
     setTitle();
+    restoreLayout();
     fit();
     if (!texture_) {
         error = std::string("the window cannot show the panel (SDL: ") + SDL_GetError() + ")";
@@ -161,6 +162,7 @@ bool FrontEnd::create(std::string& error) {
 }
 
 FrontEnd::~FrontEnd() {
+    if (window_) rememberLayout();
     if (window_) platformSetForegroundWindow(nullptr);
     cursors_.reset();
     if (frame_) cairo_surface_destroy(frame_);
@@ -282,6 +284,30 @@ void FrontEnd::toggleFullScreen() {
         return;
     }
     fit();
+}
+
+void FrontEnd::restoreLayout() {
+    if (options_.layoutFile.empty()) return;
+    const auto layout = readLayout(options_.layoutFile, host_.log());
+    if (!layout) return;
+    remembered_ = *layout;
+    for (const auto& [number, shown] : layout->windows) panel_.setWindowOpen(number, shown);
+    if (layout->size) SDL_SetWindowSize(window_, layout->size->first, layout->size->second);
+    if (layout->fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void FrontEnd::rememberLayout() {
+    if (options_.layoutFile.empty()) return;
+    WindowLayout layout;
+    for (const PanelWindow& w : panel_.windows()) {
+        if (&w != &panel_.windows()[size_t(panel_.mainWindow())]) layout.windows[w.section.number] = w.open;
+    }
+    layout.fullScreen = fullScreen();
+    // Full screen, the size to come back to is the one remembered before.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    layout.size = layout.fullScreen ? remembered_.size : std::optional{std::pair{width, height}};
+    writeLayout(options_.layoutFile, layout, host_.log());
 }
 
 bool FrontEnd::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

@@ -47,6 +47,7 @@
 #include "host/window/panel_picture.h"
 #include "host/window/pilot.h"
 #include "host/window/pointer.h"
+#include "host/window/window_layout.h"
 
 namespace host::window {
 
@@ -57,6 +58,7 @@ struct FrontEndOptions {
     std::string out = ".";                    // where snapshots and screenshots go
     std::string title = "panelhost";
     bool design = false;                      // the design overlay at the start (D switches)
+    std::string layoutFile;                   // the remembered layout (window_layout.h); "": none
     std::function<double()> wallClock;        // seconds; the steady clock when empty
 };
 
@@ -115,6 +117,9 @@ private:
     void toggleWindow(int number);
     // F11, Alt+Enter.
     void toggleFullScreen();
+    // The remembered layout: applied as the window opens, kept as it closes.
+    void restoreLayout();
+    void rememberLayout();
     void windowEvent(const SDL_WindowEvent& event);
 
     void frame();
@@ -168,6 +173,7 @@ private:
     bool running_ = true;
     bool paused_ = false;
     bool design_ = false;
+    WindowLayout remembered_;
 
     // The pointer, in window coordinates, and what it is on.
     bool pointerIn_ = false;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "host/app/commands.h"
+#include "host/window/window_layout.h"
 #include "tests/support/temp_folder.h"
 #include "tests/host/window/window_fixture.h"
 
@@ -93,6 +94,7 @@ TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
     const std::string scenario = folder.write("flight.scn", "0.2 snapshot early.png\n");
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);   // the layout is remembered there
 
     // Asks to quit once the snapshot is there; SDL_PushEvent may be called
     // from any thread.
@@ -122,6 +124,9 @@ TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
     EXPECT_THAT(run.err, HasSubstr("the gauges play no sound"));
     EXPECT_THAT(run.err, testing::Not(HasSubstr("through the"))) << "the driver is named only with --verbose";
     EXPECT_THAT(run.out, HasSubstr("simulated seconds flown"));
+    EXPECT_TRUE(std::filesystem::exists(host::window::layoutFileFor(panel))) << "the window layout is remembered";
+    EXPECT_EQ(host::window::layoutFileFor(panel).rfind(folder / "config/panelhost/layouts/", 0), 0u);
+    ::unsetenv("XDG_CONFIG_HOME");
     // The snapshot at 0.2 simulated seconds waited for 0.2 seconds of wall clock.
     EXPECT_GE(wall, 0.15);
 }

@@ -3,6 +3,9 @@
 // window stays; F11 and Alt+Enter switch full screen.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "tests/host/window/window_fixture.h"
 
 namespace {
@@ -62,6 +65,31 @@ TEST_F(PanelWindows, F11AndAltEnterSwitchFullScreen) {
     EXPECT_FALSE(front->fullScreen());
     keyWith(SDLK_RETURN, KMOD_NONE);
     EXPECT_FALSE(front->fullScreen()) << "Enter alone is not the switch";
+}
+
+// The layout is remembered as the window closes and restored as it opens
+// again; a bad line is said and skipped.
+TEST_F(PanelWindows, TheLayoutIsRememberedForTheNextFlight) {
+    const std::string file = folder / "layouts/windows.layout";
+    open({.layoutFile = file});
+    keyWith(SDLK_0, KMOD_LSHIFT);
+    SDL_SetWindowSize(front->window(), 500, 260);
+    ASSERT_TRUE(frames(1));
+    front.reset();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "window 0 shown\nfull_screen 0\nsize 500 260\n");
+
+    // Another flight starts as the last one ended, the radio stack shown.
+    std::ofstream(file, std::ios::app) << "size 0 9\nwindow 0 open\n";
+    open({.layoutFile = file});
+    int width = 0, height = 0;
+    SDL_GetWindowSize(front->window(), &width, &height);
+    EXPECT_EQ(width, 500);
+    EXPECT_EQ(height, 260);
+    EXPECT_TRUE(panel.windows()[0].open);
+    EXPECT_TRUE(log.contains(file + ":4: not a layout line (\"size 0 9\"); skipped"));
+    EXPECT_TRUE(log.contains(file + ":5: not a layout line (\"window 0 open\"); skipped"));
 }
 
 }  // namespace
