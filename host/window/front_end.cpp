@@ -441,6 +441,16 @@ void FrontEnd::point() {
     // While a gauge holds the button its area's cursor stays.
     if (!heldButton_) cursors_->show(pointed ? pointed->cursor : CursorNone);
 
+    overlay_.windowMenu.clear();
+    if (overlay_.keyList) {
+        for (size_t i = 0; i < panel_.windows().size(); ++i) {
+            const PanelWindow& w = panel_.windows()[i];
+            if (int(i) == panel_.mainWindow() || w.section.number > 9) continue;
+            const std::string title = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+            overlay_.windowMenu.push_back({"Shift+" + std::to_string(w.section.number),
+                                           title + (w.open ? " (shown)" : " (hidden)")});
+        }
+    }
     overlay_.readout.clear();
     if (design_ && pointerIn_) {
         double cx = 0, cy = 0;

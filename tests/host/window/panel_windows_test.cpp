@@ -40,7 +40,13 @@ protected:
 TEST_F(PanelWindows, ShiftDigitShowsAndHidesAWindowOverTheMainOne) {
     open();
     EXPECT_EQ(pixel(250, 120), 0x0A141Eu) << "hidden at the start";
+    // The key list names the windows and the keys that show them.
+    keyWith(SDLK_F1, KMOD_NONE);
+    using Menu = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(front->overlay().windowMenu, (Menu{{"Shift+0", "Radio stack (hidden)"}}));
     keyWith(SDLK_0, KMOD_LSHIFT);
+    EXPECT_EQ(front->overlay().windowMenu, (Menu{{"Shift+0", "Radio stack (shown)"}}));
+    keyWith(SDLK_F1, KMOD_NONE);
     EXPECT_EQ(pixel(250, 120), 0xC80000u) << "shown from (200, 100)";
     EXPECT_EQ(pixel(199, 120), 0x0A141Eu);
     EXPECT_EQ(front->picture() ? cairo_image_surface_get_width(front->picture()) : 0, 400) << "the main window's size";
