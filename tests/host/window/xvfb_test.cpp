@@ -67,6 +67,10 @@ private:
                 if (::stat(socket.c_str(), &st) == 0) {
                     pid_ = pid;
                     ::setenv("DISPLAY", display.c_str(), 1);
+                    // Held for the program's life, so the X libraries SDL loads
+                    // stay loaded and what they keep till exit is theirs by name.
+                    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+                    SDL_InitSubSystem(SDL_INIT_VIDEO);
                     return;
                 }
                 if (::waitpid(pid, nullptr, WNOHANG) == pid) break;   // it gave up: try the next number
