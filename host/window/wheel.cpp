@@ -1,7 +1,6 @@
 #include "host/window/wheel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "host/window/area_boxes.h"
