@@ -20,6 +20,7 @@
 #include "host/scenario/scenario.h"
 #include "host/window/front_end.h"
 #include "host/window/window_keys.h"
+#include "host/window/window_layout.h"
 #include "host/window/window_sound.h"
 #include "host/video/video_format.h"
 #include "host/video/video_writer.h"
@@ -36,6 +37,7 @@ void usage(std::FILE* out) {
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
                  "                     [--record FILE.mp4|FILE.webm [--video-quality Q]]\n"
+                 "                     [--design] [--verbose]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
@@ -50,8 +52,14 @@ void usage(std::FILE* out) {
                  "                   advances the simulation 1/N seconds\n"
                  "  --sound sdl|none sdl (the default) plays the gauges' sounds on the sound device,\n"
                  "                   or plays none where no device opens; none plays no sound\n"
-                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
-                 "                   may be given more than once (default: %s)\n"
+                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder and\n"
+                 "                   before the default folder; may be given more than once, the\n"
+                 "                   folders searched in the order given (default folder:\n"
+                 "                   %s)\n"
+                 "  --design         starts with the design overlay on (D switches): every gauge's\n"
+                 "                   box and name, every click area with its cursor, and the\n"
+                 "                   pointer's design units and gauge pixels along the bottom\n"
+                 "  --verbose        prints the plug-in search path%s\n"
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
                  "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
@@ -61,15 +69,16 @@ void usage(std::FILE* out) {
                  "                   records, the sounds go to the video, not the sound device\n"
                  "\n"
                  "Mouse: left, right and middle clicks, holds and drags go to the gauge under the\n"
-                 "pointer; the cursor shows what an area does, and resting on an area with a help\n"
-                 "id shows it as a tool tip.\n"
+                 "pointer; the wheel over a knob's up and down halves steps it; the cursor shows\n"
+                 "what an area does, and resting on an area shows what it is as a tool tip.\n"
                  "\n"
                  "A plug-in that crashes, aborts, calls exit() or runs %g seconds without returning\n"
                  "ends the run with a message naming it, its gauge and routine and the panel line\n"
                  "that placed it, and status %d.\n"
                  "\n"
                  "Keys:\n",
-                 host::builtGaugeFolder(), host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
+                 host::builtGaugeFolder(), " and the sound\n                   library's own messages",
+                 host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
     for (const host::window::KeyHelp& k : host::window::windowKeys()) {
         std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
     }
@@ -89,6 +98,8 @@ struct Options {
     std::string navaids;
     double scale = 1.0;
     bool night = false;
+    bool verbose = false;
+    bool design = false;
     double rate = host::FrameClock::kDefaultRate;
     host::window::SoundChoice sound = host::window::SoundChoice::Device;
     std::vector<std::string> gauges;
@@ -108,6 +119,10 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--design") {
+            o.design = true;
         } else if (arg == "--navaids") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             o.navaids = v;
@@ -155,7 +170,6 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
         }
     }
     if (o.panel.empty()) return badUsage("give the panel file to fly, e.g. panels/airliner.cfg");
-    if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
     return -1;
 }
 
@@ -272,21 +286,18 @@ int flyCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
     });
 
-    // A click player makes its sound service at its first click, so the
-    // backend is chosen before any plug-in can play. A recording captures
-    // the sound for the video instead.
-    if (o.record.empty()) host::window::chooseSound(o.sound, log);
-
     host::Simulation simulation(log);
     host::Host host(log, simulation);
     host::Panel panel(host);
+    if (o.verbose) std::fputs(host::describePluginSearchPath(o.panel, o.gauges).c_str(), stderr);
     if (!panel.load(o.panel, o.gauges)) return 1;
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
     host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
 
     host::window::FrontEndOptions options{
-        .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel)};
+        .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel),
+        .design = o.design, .layoutFile = host::window::layoutFileFor(o.panel)};
     Recording recording;
     options.onFrameBegin = [&](double time) { recording.advance(time); };
     options.onFrameDrawn = [&](cairo_surface_t* picture) { recording.add(picture); };
@@ -313,6 +324,11 @@ int flyCommand(int argc, char** argv) {
             return 1;
         }
     }
+    // Sound opens once the panel and the display are known good, so a run
+    // that cannot start says why without the sound libraries' messages; no
+    // frame has run yet, so no plug-in has played. A recording captures the
+    // sound for the video instead.
+    if (o.record.empty()) host::window::chooseSound(o.sound, log, o.verbose);
     front->run();
     const double flown = front->simulatedTime();
     if (!o.record.empty()) {
@@ -323,6 +339,7 @@ int flyCommand(int argc, char** argv) {
         }
     }
     front.reset();
+    host::window::closeSound(o.verbose);
     std::printf("%.1f simulated seconds flown\n", flown);
     return errors > 0 ? 1 : 0;
 }

@@ -31,6 +31,8 @@
 #include "host/scenario/scenario.h"
 #include "host/video/video_format.h"
 #include "host/video/video_writer.h"
+#include "host/window/design_overlay.h"
+#include "host/window/panel_picture.h"
 #include "platform/sound_capture.h"
 
 namespace {
@@ -41,6 +43,7 @@ constexpr double kHighestScale = 16.0;
 constexpr int kLargestCanvas = 16384;            // device pixels a side
 constexpr uint64_t kMostFrames = 1000000000;     // about 1.6 years at 18 per second
 constexpr uint64_t kProgressFrom = 2000;         // frames; shorter runs show no progress bar
+constexpr double kShortestTimed = 0.1;           // seconds of wall clock a frame rate is given for
 
 void usage(std::FILE* out) {
     std::fprintf(out,
@@ -48,6 +51,7 @@ void usage(std::FILE* out) {
                  "                        [--scale F] [--night] [--gauges DIR]... [--rate N]\n"
                  "                        [--sound-out FILE.wav] [--navaids FILE] [--watchdog S]\n"
                  "                        [--video FILE.mp4|FILE.webm [--fps N] [--video-quality Q]]\n"
+                 "                        [--design] [--verbose]\n"
                  "\n"
                  "Runs the panel file PANEL headless and writes PNG pictures: each snapshot the\n"
                  "scenario takes, and the last frame as DIR/<panel name>.png.\n"
@@ -60,8 +64,13 @@ void usage(std::FILE* out) {
                  "  --out DIR        where the pictures go (default: the current folder; made if missing)\n"
                  "  --scale F        device pixels per design unit of the panel (default 1, at most 16)\n"
                  "  --night          starts at night (the scenario's day and night lines switch it)\n"
-                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder;\n"
-                 "                   may be given more than once (default: %s)\n"
+                 "  --gauges DIR     looks for plug-ins in DIR after the panel file's own folder and\n"
+                 "                   before the default folder; may be given more than once, the\n"
+                 "                   folders searched in the order given (default folder:\n"
+                 "                   %s)\n"
+                 "  --design         draws the design overlay on every picture: each gauge's box\n"
+                 "                   and name, each click area outlined with its cursor\n"
+                 "  --verbose        prints the plug-in search path%s\n"
                  "  --rate N         frames per simulated second (default 18, from 1 to 1000)\n"
                  "  --sound-out FILE.wav\n"
                  "                   mixes every sound the gauges play, at its simulated time, into\n"
@@ -89,7 +98,7 @@ void usage(std::FILE* out) {
                  "Simulated time advances 1/rate seconds a frame, whatever the machine's speed,\n"
                  "so a run gives the same pictures every time. Panel files: docs/panel-files.md;\n"
                  "videos: docs/video.md.\n",
-                 host::builtGaugeFolder(), host::video::kDefaultQuality, host::kDefaultWatchdogSeconds,
+                 host::builtGaugeFolder(), "", host::video::kDefaultQuality, host::kDefaultWatchdogSeconds,
                  host::kPluginFailedStatus);
 }
 
@@ -107,6 +116,8 @@ struct Options {
     std::string out = ".";
     double scale = 1.0;
     bool night = false;
+    bool verbose = false;
+    bool design = false;
     std::vector<std::string> gauges;
     double rate = host::FrameClock::kDefaultRate;
     std::string soundOut;
@@ -128,6 +139,10 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             return 0;
         } else if (arg == "--night") {
             o.night = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--design") {
+            o.design = true;
         } else if (arg == "--navaids") {
             if (!line.value(v) || v.empty()) return badUsage(arg + " needs a file name");
             o.navaids = v;
@@ -186,7 +201,6 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
     }
     if (o.panel.empty()) return badUsage("give the panel file to render, e.g. panels/airliner.cfg");
     if (o.seconds && o.frames) return badUsage("give --seconds or --frames, not both");
-    if (o.gauges.empty()) o.gauges.push_back(host::builtGaugeFolder());
     if (o.fps) {
         if (o.video.empty()) return badUsage("--fps is the frame rate of a --video; give --video too, or --rate");
         if (o.rateGiven && o.rate != *o.fps) return badUsage("--fps and --rate are the same rate; give one of them");
@@ -234,8 +248,9 @@ private:
 // canvas with the other shown windows over it.
 class Pictures {
 public:
-    Pictures(host::Panel& panel, bool night) : panel_(panel) {
+    Pictures(host::Panel& panel, bool night, bool design) : panel_(panel), design_(design) {
         lighting_.night = night;
+        host::window::applyPanelTints(panel, lighting_);
         for (size_t w = 0; w < panel.windows().size(); ++w) {
             const host::PanelWindow& window = panel.windows()[w];
             if (!window.shown) continue;
@@ -265,7 +280,7 @@ public:
     // with the other shown windows over it. Owned by this.
     cairo_surface_t* draw() {
         for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
-        if (layers_.size() == 1) return layers_[0].canvas->surface();
+        if (layers_.size() == 1 && !design_) return layers_[0].canvas->surface();
         if (!composite_) composite_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
         cairo_t* cr = cairo_create(composite_);
         for (Layer& layer : layers_) {
@@ -273,6 +288,7 @@ public:
             cairo_set_source_surface(cr, layer.canvas->surface(), std::round(at.x), std::round(at.y));
             cairo_paint(cr);
         }
+        if (design_) host::window::drawDesignOverlay(cr, panel_);
         cairo_destroy(cr);
         cairo_surface_flush(composite_);
         return composite_;
@@ -298,6 +314,7 @@ private:
         std::vector<host::render::Placement> placements;
     };
     host::Panel& panel_;
+    bool design_;
     host::render::Lighting lighting_;
     std::vector<Layer> layers_;
     host::render::PngWriter writer_;
@@ -345,6 +362,7 @@ int renderCommand(int argc, char** argv) {
     host::Simulation simulation(log);
     host::Host host(log, simulation);
     host::Panel panel(host);
+    if (o.verbose) std::fputs(host::describePluginSearchPath(o.panel, o.gauges).c_str(), stderr);
     if (!panel.load(o.panel, o.gauges)) return 1;
     panel.layout(o.scale);
     // Every window and gauge at least one device pixel a side and at most
@@ -416,7 +434,7 @@ int renderCommand(int argc, char** argv) {
         return 1;
     }
 
-    Pictures pictures(panel, o.night);
+    Pictures pictures(panel, o.night, o.design);
     std::vector<std::string> written;
     bool writeFailed = false;
     // `where` begins an error message: the scenario line of a snapshot.
@@ -542,10 +560,13 @@ int renderCommand(int argc, char** argv) {
         writeFailed = true;
     }
 
-    std::printf("%llu frames, %s simulated seconds (%g frames a simulated second), run at %.0f frames per second; "
-                "%zu picture%s in %s\n",
-                (unsigned long long)ran, seconds(clock.time()).c_str(), o.rate, wall > 0 ? ran / wall : 0.0,
-                written.size(), written.size() == 1 ? "" : "s", o.out.c_str());
+    // A rate timed over less than kShortestTimed seconds of wall clock says
+    // more about the clock than about the run, so it is not given.
+    char speed[64] = "";
+    if (wall >= kShortestTimed) std::snprintf(speed, sizeof speed, ", run at %.0f frames per second", ran / wall);
+    std::printf("%llu frames, %s simulated seconds (%g frames a simulated second)%s; %zu picture%s in %s\n",
+                (unsigned long long)ran, seconds(clock.time()).c_str(), o.rate, speed, written.size(),
+                written.size() == 1 ? "" : "s", o.out.c_str());
     if (errors > 0) {
         std::fprintf(stderr, "panelhost render: %d error%s (see above)%s\n", errors, errors == 1 ? "" : "s",
                      writeFailed ? "" : "; the pictures show the rest of the panel");

@@ -9,6 +9,8 @@
 
 #include "host/base/files.h"
 #include "host/core/module.h"
+#include "host/panel/background_picture.h"
+#include "host/panel/name_suggestions.h"
 #include "host/panel/plugin_search.h"
 
 namespace host {
@@ -65,16 +67,19 @@ bool Panel::load(const std::string& path, const std::vector<std::string>& gaugeF
         navaidFile_ = navaids.is_absolute() ? file.navaids
                                             : (std::filesystem::path(path).parent_path() / navaids).string();
     }
+    auto word = [](const std::optional<std::array<int, 3>>& rgb) -> std::optional<ColourWord> {
+        if (!rgb) return std::nullopt;
+        return colourWord(uint8_t((*rgb)[0]), uint8_t((*rgb)[1]), uint8_t((*rgb)[2]));
+    };
+    tints_ = Tints{word(file.dayTint), word(file.nightTint), word(file.luminousTint)};
     if (file.windows.empty()) {
         error(0, "no [WindowNN] section; there is nothing to show");
         return false;
     }
 
-    // Plug-ins are looked for next to the panel file first.
-    std::vector<std::string> folders;
-    const std::string panelFolder = std::filesystem::path(path).parent_path().string();
-    folders.push_back(panelFolder.empty() ? "." : panelFolder);
-    folders.insert(folders.end(), gaugeFolders.begin(), gaugeFolders.end());
+    // Plug-ins are looked for next to the panel file first, the default
+    // gauge folder last.
+    const std::vector<std::string> folders = pluginSearchPath(path, gaugeFolders);
 
     for (PanelWindowSection& section : file.windows) {
         windows_.push_back(PanelWindow{.section = std::move(section)});
@@ -91,6 +96,8 @@ bool Panel::load(const std::string& path, const std::vector<std::string>& gaugeF
         return false;
     }
     const int mainIndex = int(main - windows_.begin());
+    mainWindow_ = mainIndex;
+    for (PanelWindow& w : windows_) w.open = w.section.visible;
     std::stable_sort(placements_.begin(), placements_.end(), [&](const PanelPlacement& a, const PanelPlacement& b) {
         return (a.window == mainIndex ? -1 : a.window) < (b.window == mainIndex ? -1 : b.window);
     });
@@ -112,13 +119,35 @@ void Panel::loadBackground(PanelWindow& window) {
         return;
     }
     auto image = std::make_unique<Image>();
-    if (!decodeBitmap(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *image, why)) {
+    if (!decodeBackground(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *image, why)) {
         error(s.fileLine, "file: " + picture + " is not a picture panelhost reads (" + why +
                               "); the window is drawn without it");
         return;
     }
     window.background = std::move(image);
 }
+
+namespace {
+
+// The gauge of that name; where none has exactly it, the one gauge whose
+// name differs only in case, as module names are matched.
+GaugeHeader* findGaugeForgivingCase(const Module& module, const std::string& name) {
+    if (GaugeHeader* exact = module.findGauge(name)) return exact;
+    GaugeHeader* found = nullptr;
+    for (GaugeHeader* g : module.gauges()) {
+        const std::string other = g->name ? g->name : "";
+        const bool same = other.size() == name.size() &&
+                          std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                          });
+        if (!same) continue;
+        if (found) return nullptr;   // two that differ only in case: neither is the one meant
+        found = g;
+    }
+    return found;
+}
+
+}  // namespace
 
 void Panel::place(int windowIndex, const PanelGaugeLine& line, const std::vector<std::string>& folders) {
     const std::string key = gaugeKey(line.number);
@@ -127,16 +156,20 @@ void Panel::place(int windowIndex, const PanelGaugeLine& line, const std::vector
         std::string where;
         for (const std::string& f : folders) where += (where.empty() ? "" : ", ") + f;
         return error(line.line, key + ": no plug-in " + line.module + kPluginExtension + " in " + where +
+                                    didYouMean(line.module, pluginsIn(folders)) +
                                     "; the gauge is skipped (add its folder with --gauges)");
     }
     const std::string origin = path_ + ":" + std::to_string(line.line);
     Module* module = host_.load(plugin, origin);
     if (!module) return error(line.line, key + ": the plug-in " + plugin + " did not load (see above); the gauge is skipped");
     if (module->gauges().empty()) return error(line.line, key + ": " + plugin + " holds no gauges; the gauge is skipped");
-    GaugeHeader* header = line.gauge.empty() ? module->gauges().front() : module->findGauge(line.gauge);
+    GaugeHeader* header = line.gauge.empty() ? module->gauges().front() : findGaugeForgivingCase(*module, line.gauge);
     if (!header) {
+        std::vector<std::string> names;
+        for (const GaugeHeader* g : module->gauges()) names.push_back(g->name);
         return error(line.line, key + ": " + line.module + " has no gauge named \"" + line.gauge +
-                                    "\"; it has: " + module->gaugeNames() + "; the gauge is skipped");
+                                    "\"; it has: " + module->gaugeNames() + didYouMean(line.gauge, names) +
+                                    "; the gauge is skipped");
     }
     GaugeInstance* gauge = host_.install(*module, header->name, origin);
     if (!gauge) {
@@ -191,19 +224,20 @@ void Panel::sizeWindow(PanelWindow& window) {
 void Panel::layout(double scale) {
     if (!(scale > 0) || !std::isfinite(scale)) return;
     scale_ = scale;
-    const PanelWindow* main = nullptr;
     for (PanelWindow& w : windows_) {
-        w.shown = w.section.visible;
+        w.shown = false;
         w.device = Rect{};
-        if (!w.shown) continue;
+    }
+    if (windows_.empty()) return;
+    PanelWindow& main = windows_[size_t(mainWindow_)];
+    main.shown = true;
+    main.device = Rect{0, 0, main.width * scale, main.height * scale};
+    canvasWidth_ = std::max(1, int(std::lround(main.device.width)));
+    canvasHeight_ = std::max(1, int(std::lround(main.device.height)));
+    for (PanelWindow& w : windows_) {
+        if (&w == &main || !w.open) continue;
+        w.shown = true;
         const double width = w.width * scale, height = w.height * scale;
-        if (!main) {
-            main = &w;
-            w.device = Rect{0, 0, width, height};
-            canvasWidth_ = std::max(1, int(std::lround(width)));
-            canvasHeight_ = std::max(1, int(std::lround(height)));
-            continue;
-        }
         double x = 0, y = 0;
         if (w.section.windowPos) {
             x = w.section.windowPos->first * canvasWidth_;
@@ -219,6 +253,16 @@ void Panel::layout(double scale) {
         p.device = Rect{w.device.x + p.design.x * scale, w.device.y + p.design.y * scale, p.design.width * scale,
                         p.design.height * scale};
     }
+}
+
+bool Panel::setWindowOpen(int number, bool open) {
+    for (size_t i = 0; i < windows_.size(); ++i) {
+        if (windows_[i].section.number != number) continue;
+        if (int(i) == mainWindow_) return false;
+        windows_[i].open = open;
+        return true;
+    }
+    return false;
 }
 
 int Panel::findPlacement(const std::string& name, std::string& why) const {

@@ -14,7 +14,8 @@
 //
 // The canvas. Headless, the panel is drawn on one canvas: the main window
 // (the first visible window in number order) at its design size times the
-// scale, one design unit to `scale` device pixels. Other visible windows
+// scale, one design unit to `scale` device pixels. Other open windows (the
+// visible ones at the start; setWindowOpen changes which)
 // are drawn over it in number order, each at its own design size times the
 // scale, its top-left corner at window_pos (a fraction of the canvas) or
 // else at the canvas point its position= anchor names (0 top left, 1 top
@@ -27,6 +28,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,8 @@ struct PanelWindow {
     std::unique_ptr<Image> background;     // the file= picture, when it was read
     ColourWord backgroundColour = 0;       // background_color, or the default dark grey
     Rect device;                           // on the canvas; empty while not shown
-    bool shown = false;
+    bool open = false;                     // wanted on the panel: visible= at the start, then setWindowOpen
+    bool shown = false;                    // open and laid out
 };
 
 struct PanelPlacement {
@@ -73,7 +76,7 @@ public:
     Panel& operator=(const Panel&) = delete;
 
     // Reads the panel file, loads the plug-ins it names and installs their
-    // gauges, then lays the panel out at scale 1. Returns false when there is
+    // gauges (looked for along pluginSearchPath(path, gaugeFolders)), then lays the panel out at scale 1. Returns false when there is
     // nothing to show (the file cannot be read, has no window, or no window
     // is visible); a bad gauge only loses that gauge. A second load forgets
     // the first one's placements (its gauges stay installed in the host).
@@ -85,6 +88,11 @@ public:
     // The navaid file the panel names ([Radio] navaids=), relative to the
     // panel file's folder as written there; "" when it names none.
     const std::string& navaidFile() const { return navaidFile_; }
+    // The [Color] tints, as colour words; not given, nothing.
+    struct Tints {
+        std::optional<ColourWord> day, night, luminous;
+    };
+    const Tints& tints() const { return tints_; }
     Host& host() { return host_; }
     const std::vector<PanelWindow>& windows() const { return windows_; }
     // Placements in drawing order: window by window (the main window first,
@@ -93,6 +101,13 @@ public:
 
     // Computes every device rectangle for `scale` device pixels per design unit.
     void layout(double scale);
+    // The main window's index in windows(): the first with visible=1.
+    int mainWindow() const { return mainWindow_; }
+    // Opens or closes the window numbered `number` (NN of [WindowNN]) over
+    // the main one, as a pilot shows and hides the radio stack; lay the panel
+    // out again to see it. False, changing nothing, when the panel has no such
+    // window or it is the main one, which stays.
+    bool setWindowOpen(int number, bool open);
     double scale() const { return scale_; }
     int canvasWidth() const { return canvasWidth_; }
     int canvasHeight() const { return canvasHeight_; }
@@ -126,12 +141,14 @@ private:
     Host& host_;
     std::string path_;
     std::string navaidFile_;
+    Tints tints_;
     int errors_ = 0;
     std::vector<PanelWindow> windows_;
     std::vector<PanelPlacement> placements_;
     double scale_ = 1;
     int canvasWidth_ = 0, canvasHeight_ = 0;
     int held_ = -1;   // placement that took the held press
+    int mainWindow_ = 0;
 };
 
 }  // namespace host

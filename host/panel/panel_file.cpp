@@ -74,6 +74,13 @@ public:
         if (text.empty()) return;
         if (text.front() == '[') return section(text);
         size_t eq = text.find('=');
+        // "Window01]": a header that lost its "[". Its lines would otherwise
+        // land in the section before it, so they are skipped with it.
+        if (eq == std::string_view::npos && text.back() == ']') {
+            where_ = Where::Skipped;
+            return error("section header " + quote(std::string(text)) +
+                         " has no opening \"[\"; the lines up to the next section are skipped");
+        }
         if (eq == std::string_view::npos) {
             return error("expected KEY=VALUE, found " + quote(std::string(text)));
         }
@@ -85,6 +92,7 @@ public:
             case Where::Skipped: return;
             case Where::Titles: return title(key, value);
             case Where::Radio: return radio(key, value);
+            case Where::Colour: return colour(key, value);
             case Where::Window: return setting(key, value);
         }
     }
@@ -99,6 +107,15 @@ public:
                 it->second.title = title.first;
             }
         }
+        for (const PanelFile::UnknownKey& u : out_.unknownKeys) {
+            std::string also;
+            for (size_t i = 1; i < u.lines.size(); ++i) {
+                also += (i == 1 ? "" : ", ") + std::to_string(u.lines[i]);
+            }
+            log_.info(path_ + ":" + std::to_string(u.lines.front()) + ": " + quote(u.key) +
+                      " is not a window setting panelhost knows; ignored" +
+                      (also.empty() ? "" : " (also on line" + std::string(u.lines.size() > 2 ? "s " : " ") + also + ")"));
+        }
         for (auto& [number, window] : windows_) {
             std::stable_sort(window.gauges.begin(), window.gauges.end(),
                              [](const PanelGaugeLine& a, const PanelGaugeLine& b) { return a.number < b.number; });
@@ -110,7 +127,7 @@ public:
 
 private:
     int navaidsLine_ = 0;
-    enum class Where { Nowhere, Skipped, Titles, Window, Radio };
+    enum class Where { Nowhere, Skipped, Titles, Window, Radio, Colour };
 
     void error(const std::string& message) {
         ++errors_;
@@ -130,6 +147,10 @@ private:
         }
         if (name == "radio") {
             where_ = Where::Radio;
+            return;
+        }
+        if (name == "color" || name == "colour") {
+            where_ = Where::Colour;
             return;
         }
         const int number = numberedName(name, "window");
@@ -160,6 +181,28 @@ private:
         if (value.empty()) return error("navaids: give the navaid file's name");
         navaidsLine_ = line_;
         out_.navaids = value;
+    }
+
+    // [Color]: day=, night= and luminous= tints.
+    void colour(const std::string& key, std::string_view value) {
+        std::optional<std::array<int, 3>>* tint = key == "day"        ? &out_.dayTint
+                                                  : key == "night"    ? &out_.nightTint
+                                                  : key == "luminous" ? &out_.luminousTint
+                                                                      : nullptr;
+        if (!tint) return error("[Color] holds day=, night= and luminous=R,G,B lines, found " + quote(key));
+        if (*tint) return error(key + " is given twice in [Color]; this line is ignored");
+        std::array<int, 3> rgb{};
+        if (!rgbValue(value, rgb)) {
+            return error(key + ": expected red,green,blue from 0 to 255, found " + quote(std::string(value)));
+        }
+        *tint = rgb;
+    }
+
+    static bool rgbValue(std::string_view value, std::array<int, 3>& rgb) {
+        auto fields = splitFields(value);
+        bool ok = fields.size() == 3;
+        for (size_t i = 0; ok && i < 3; ++i) ok = parseInt(fields[i], rgb[i]) && rgb[i] >= 0 && rgb[i] <= 255;
+        return ok;
     }
 
     void title(const std::string& key, std::string_view value) {
@@ -237,15 +280,15 @@ private:
             w.windowPos = std::pair{a, b};
         } else if (key == "background_color") {
             if (!firstTime(key)) return;
-            auto fields = splitFields(value);
             std::array<int, 3> rgb{};
-            bool ok = fields.size() == 3;
-            for (size_t i = 0; ok && i < 3; ++i) ok = parseInt(fields[i], rgb[i]) && rgb[i] >= 0 && rgb[i] <= 255;
-            if (!ok) return error("background_color: expected red,green,blue from 0 to 255," + found);
+            if (!rgbValue(value, rgb)) return error("background_color: expected red,green,blue from 0 to 255," + found);
             w.backgroundColour = rgb;
         } else {
-            log_.warning(path_ + ":" + std::to_string(line_) + ": " + quote(key) +
-                         " is not a window setting panelhost knows; ignored");
+            // Noted once per key, at the end, with every line it is on.
+            auto it = std::find_if(out_.unknownKeys.begin(), out_.unknownKeys.end(),
+                                   [&](const PanelFile::UnknownKey& u) { return u.key == key; });
+            if (it == out_.unknownKeys.end()) it = out_.unknownKeys.insert(out_.unknownKeys.end(), {key, {}});
+            it->lines.push_back(line_);
         }
     }
 

@@ -17,10 +17,16 @@
 //   [Radio]
 //   navaids=bay-area.dat           the navaid file of the radio world, relative to the panel file
 //
+//   [Color]
+//   day=255,255,255                the panel's tint by day
+//   night=80,60,60                 unlit parts at night
+//   luminous=255,180,120           the panel light on lit faces at night
+//
 // `//` and `;` start comments. Section and key names are matched without
 // regard to case. Reading never stops at a bad line: each error is logged as
 // "FILE:LINE: what is wrong" and only that line (or, for a bad section header,
-// that section) is skipped.
+// that section) is skipped. A key the reader does not know is noted, once
+// per key however many windows or lines give it.
 #pragma once
 
 #include <array>
@@ -62,6 +68,15 @@ struct PanelFile {
     std::string path;
     std::vector<PanelWindowSection> windows;   // in WindowNN order
     std::string navaids;                       // [Radio] navaids=, as written; "" when not given
+    // [Color]: red, green, blue from 0 to 255 each; not given, the host's own.
+    std::optional<std::array<int, 3>> dayTint, nightTint, luminousTint;
+    // Window settings panelhost does not know, each noted once (as an info
+    // line naming every line it is on) and otherwise ignored.
+    struct UnknownKey {
+        std::string key;                       // lower case
+        std::vector<int> lines;
+    };
+    std::vector<UnknownKey> unknownKeys;       // in the order first met
 };
 
 // Parses panel text; `path` names the file in messages. Returns the number

@@ -69,8 +69,10 @@ int charactersIn(const char* utf8, int bytes) {
 }  // namespace
 
 Tint tintFor(bool luminous, bool bright, const Lighting& lighting) {
-    if (!lighting.night || bright) return Tint{};
+    if (bright) return Tint{};
+    if (!lighting.night) return Tint{lighting.dayTint & 0x00FFFFFFu};
     if (luminous) return Tint{lighting.panelLight & 0x00FFFFFFu};
+    if (lighting.nightTint) return Tint{*lighting.nightTint & 0x00FFFFFFu};
     const double level = std::isfinite(lighting.nightLevel) ? std::clamp(lighting.nightLevel, 0.0, 1.0) : 0.0;
     const auto v = uint8_t(std::lround(level * 255.0));
     return Tint{colourOf(v, v, v)};

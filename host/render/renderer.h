@@ -62,11 +62,13 @@
 // redraw of a gauge starts from the panel's background (see panel_canvas.h),
 // so what an item covered before is always restored.
 //
-// Lighting. By day everything is drawn as it is. At night an item's pictures
+// Lighting. By day everything but a bright item is multiplied by the panel's
+// day tint (white, which changes nothing, unless its panel file gives one). At night an item's pictures
 // and colours are multiplied by a tint: a bright item keeps full brightness
 // (no tint), a luminous one is lit by the panel light (each channel times
 // panelLight's channel / 255), and everything else darkens to nightLevel of
-// its brightness. Window and mask shapes are never tinted. Which items are
+// its brightness (or is multiplied by the panel's night tint where it gives
+// one). Window and mask shapes are never tinted. Which items are
 // luminous is the display list's to say: evaluation marks what lies on a lit
 // face, and every item of a gauge that lights nothing of its own, luminous
 // (the night lighting rule, in host/core/element_evaluation.cpp).
@@ -79,6 +81,7 @@
 
 #include <cairo.h>
 
+#include <optional>
 #include <string>
 
 #include "host/core/display_list.h"
@@ -93,6 +96,11 @@ struct Lighting {
     Colour panelLight = colourOf(255, 200, 140);
     // How bright unlit elements stay at night, 0 to 1.
     double nightLevel = 0.2;
+    // A panel's own tints ([Color] in its panel file): by day every item but
+    // a bright one is multiplied by dayTint (white: drawn as it is); at
+    // night an unlit item by nightTint, where given, instead of nightLevel.
+    Colour dayTint = colourOf(255, 255, 255);
+    std::optional<Colour> nightTint;
 
     bool operator==(const Lighting&) const = default;
 };

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/window/design_overlay.h"
+#include "host/window/tool_tips.h"
+#include "host/window/wheel.h"
 #include "platform/foreground_window.h"
 
 namespace host::window {
@@ -49,11 +52,14 @@ std::optional<PilotInput> pilotInput(SDL_Keycode key) {
     }
 }
 
+// The tool tip of a help id: the host's text for it, else the gauge's name.
 std::string helpText(const Pointed& p) {
-    char id[16];
-    std::snprintf(id, sizeof id, "0x%04X", unsigned(p.helpId));
-    return p.gauge + ": help " + id;
+    const char* text = toolTipText(p.helpId);
+    return text ? text : p.gauge;
 }
+
+// The most clicks one wheel event makes, so a flung wheel cannot flood a gauge.
+constexpr int kMostWheelClicks = 10;
 
 }  // namespace
 
@@ -75,6 +81,8 @@ FrontEnd::FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenari
       player_(scenario_, simulation, stage_, panel.host().log()),
       pilot_(simulation) {
     lighting_.night = options.night;
+    applyPanelTints(panel, lighting_);
+    design_ = options.design;
     stage_.onLighting = [this](bool night) { lighting_.night = night; };
     stage_.onSnapshot = [this](const std::string& file, int line) { snapshot(file, line); };
     player_.bind();
@@ -151,6 +159,7 @@ bool FrontEnd::create(std::string& error) {
     // The click players set their sound's cooperative level for this window.
     platformSetForegroundWindow(reinterpret_cast<WindowHandle>(window_));
     setTitle();
+    restoreLayout();
     fit();
     if (!texture_) {
         error = std::string("the window cannot show the panel (SDL: ") + SDL_GetError() + ")";
@@ -160,6 +169,7 @@ bool FrontEnd::create(std::string& error) {
 }
 
 FrontEnd::~FrontEnd() {
+    if (window_) rememberLayout();
     if (window_) platformSetForegroundWindow(nullptr);
     cursors_.reset();
     if (frame_) cairo_surface_destroy(frame_);
@@ -208,6 +218,9 @@ void FrontEnd::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.windowID == windowId_) button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.windowID == windowId_) wheel(event.wheel);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.windowID == windowId_) motion(event.motion.x, event.motion.y);
@@ -265,6 +278,9 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
         return;
     }
     if (event.repeat) return;   // the switches below act once a press
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0, alt = (event.keysym.mod & KMOD_ALT) != 0;
+    if (shift && sym >= SDLK_0 && sym <= SDLK_9) return toggleWindow(int(sym - SDLK_0));
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return toggleFullScreen();
     switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_q: running_ = false; break;
@@ -275,10 +291,72 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
             setTitle();
             break;
         case SDLK_F1: overlay_.keyList = !overlay_.keyList; break;
+        case SDLK_d:
+            design_ = !design_;
+            uploadWanted_ = true;
+            point();
+            break;
         case SDLK_F12: screenshot(); break;
         default: break;
     }
 }
+
+void FrontEnd::toggleWindow(int number) {
+    const PanelWindow* window = nullptr;
+    for (const PanelWindow& w : panel_.windows()) {
+        if (w.section.number == number) window = &w;
+    }
+    if (!window) return;
+    const std::string name = window->section.title.empty() ? "window " + std::to_string(number) : window->section.title;
+    if (!panel_.setWindowOpen(number, !window->open)) {
+        host_.log().info(name + " is the main window and stays");
+        return;
+    }
+    host_.log().info(name + (window->open ? " shown" : " hidden"));
+    // A new layout needs a new picture; the held button lets go, as its
+    // gauge may be under the window now.
+    if (heldButton_) {
+        heldButton_.reset();
+        panel_.release(simulation_.time());
+    }
+    picture_.reset();
+    fit();
+}
+
+void FrontEnd::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        host_.log().warning(std::string("full screen: ") + SDL_GetError());
+        return;
+    }
+    fit();
+}
+
+void FrontEnd::restoreLayout() {
+    if (options_.layoutFile.empty()) return;
+    const auto layout = readLayout(options_.layoutFile, host_.log());
+    if (!layout) return;
+    remembered_ = *layout;
+    for (const auto& [number, shown] : layout->windows) panel_.setWindowOpen(number, shown);
+    if (layout->size) SDL_SetWindowSize(window_, layout->size->first, layout->size->second);
+    if (layout->fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void FrontEnd::rememberLayout() {
+    if (options_.layoutFile.empty()) return;
+    WindowLayout layout;
+    for (const PanelWindow& w : panel_.windows()) {
+        if (&w != &panel_.windows()[size_t(panel_.mainWindow())]) layout.windows[w.section.number] = w.open;
+    }
+    layout.fullScreen = fullScreen();
+    // Full screen, the size to come back to is the one remembered before.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    layout.size = layout.fullScreen ? remembered_.size : std::optional{std::pair{width, height}};
+    writeLayout(options_.layoutFile, layout, host_.log());
+}
+
+bool FrontEnd::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void FrontEnd::button(const SDL_MouseButtonEvent& event, bool down) {
     const auto which = mouseButton(event.button);
@@ -300,6 +378,26 @@ void FrontEnd::button(const SDL_MouseButtonEvent& event, bool down) {
         panel_.release(time);
     }
     point();
+}
+
+void FrontEnd::wheel(const SDL_MouseWheelEvent& event) {
+    // A held button owns the gauge it pressed; the wheel waits for it.
+    if (heldButton_ || event.y == 0) return;
+    if (!pointerIn_) {
+        SDL_GetMouseState(&pointerX_, &pointerY_);
+        pointerIn_ = true;
+    }
+    const int turned = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    double cx = 0, cy = 0;
+    toCanvas(pointerX_, pointerY_, cx, cy);
+    const auto click = wheelClickAt(panel_, cx, cy, turned > 0);
+    if (!click) return;
+    GaugeInstance& gauge = *panel_.placements()[size_t(click->placement)].gauge;
+    const double time = simulation_.time();
+    for (int n = std::min(std::abs(turned), kMostWheelClicks); n > 0; --n) {
+        host_.input().press(gauge, click->faceX, click->faceY, MouseButton::Left, time);
+        host_.input().release(time);
+    }
 }
 
 void FrontEnd::motion(int x, int y) {
@@ -389,6 +487,23 @@ void FrontEnd::point() {
     // While a gauge holds the button its area's cursor stays.
     if (!heldButton_) cursors_->show(pointed ? pointed->cursor : CursorNone);
 
+    overlay_.windowMenu.clear();
+    if (overlay_.keyList) {
+        for (size_t i = 0; i < panel_.windows().size(); ++i) {
+            const PanelWindow& w = panel_.windows()[i];
+            if (int(i) == panel_.mainWindow() || w.section.number > 9) continue;
+            const std::string title = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+            overlay_.windowMenu.push_back({"Shift+" + std::to_string(w.section.number),
+                                           title + (w.open ? " (shown)" : " (hidden)")});
+        }
+    }
+    overlay_.readout.clear();
+    if (design_ && pointerIn_) {
+        double cx = 0, cy = 0;
+        toCanvas(pointerX_, pointerY_, cx, cy);
+        overlay_.readout = designReadout(panel_, cx, cy);
+    }
+
     const bool resting = now() - restingSince_ >= kToolTipDelay;
     if (pointed && pointed->helpId != 0 && resting && !tipDismissed_ && !heldButton_) {
         overlay_.toolTip = helpText(*pointed);
@@ -427,6 +542,7 @@ void FrontEnd::frame() {
 void FrontEnd::upload() {
     cairo_t* cr = cairo_create(frame_);
     picture_->paint(cr);
+    if (design_) drawDesignOverlay(cr, panel_);
     drawOverlay(cr, overlay_, picture_->width(), picture_->height());
     cairo_destroy(cr);
     cairo_surface_flush(frame_);

@@ -1,5 +1,10 @@
 // The window front end: a panel in an SDL window, run on the wall clock.
 //
+// The panel's other windows are shown over its main one, in the one SDL
+// window, where window_pos= or position= put them; Shift+digit shows and
+// hides the window of that number (visible=0 ones start hidden). F11 and
+// Alt+Enter switch full screen.
+//
 // The window opens at the size of the panel's main window at the chosen
 // scale and can be resized: the panel is laid out again to fill the window
 // at the largest scale that keeps its shape, centred, with black bars where
@@ -14,7 +19,8 @@
 // gauge under the pointer, on the simulation clock, so a held button repeats
 // as the input's repeats are due. The cursor is the one the area under the
 // pointer asks for; the help id there shows as a tool tip once the pointer
-// has rested on it for a moment. Keys: window_keys.h. Scenario snapshots and
+// has rested on it for a moment, in words from tool_tips.h. The wheel over
+// a knob's pair of areas clicks one of them (wheel.h). Keys: window_keys.h. Scenario snapshots and
 // F12 screenshots are written as PNG files to the options' folder.
 //
 // The loop is a function a test can step frame by frame: step() handles
@@ -41,6 +47,7 @@
 #include "host/window/panel_picture.h"
 #include "host/window/pilot.h"
 #include "host/window/pointer.h"
+#include "host/window/window_layout.h"
 
 namespace host::window {
 
@@ -50,6 +57,8 @@ struct FrontEndOptions {
     double rate = FrameClock::kDefaultRate;   // frames per second
     std::string out = ".";                    // where snapshots and screenshots go
     std::string title = "panelhost";
+    bool design = false;                      // the design overlay at the start (D switches)
+    std::string layoutFile;                   // the remembered layout (window_layout.h); "": none
     std::function<double()> wallClock;        // seconds; the steady clock when empty
     // For a recording: called as each running frame begins, with its
     // simulated time, and once it is drawn, with the picture the window shows.
@@ -82,6 +91,8 @@ public:
 
     // What the window shows now.
     bool night() const { return lighting_.night; }
+    bool design() const { return design_; }
+    bool fullScreen() const;
     bool paused() const { return paused_; }
     Cursor cursor() const { return cursors_->shown(); }
     const Overlay& overlay() const { return overlay_; }
@@ -107,6 +118,14 @@ private:
     void joystickAxis(const SDL_JoyAxisEvent& event);
     void button(const SDL_MouseButtonEvent& event, bool down);
     void motion(int x, int y);
+    void wheel(const SDL_MouseWheelEvent& event);
+    // Shift+digit: shows or hides the panel window of that number.
+    void toggleWindow(int number);
+    // F11, Alt+Enter.
+    void toggleFullScreen();
+    // The remembered layout: applied as the window opens, kept as it closes.
+    void restoreLayout();
+    void rememberLayout();
     void windowEvent(const SDL_WindowEvent& event);
 
     void frame();
@@ -160,6 +179,8 @@ private:
     bool presentWanted_ = true;
     bool running_ = true;
     bool paused_ = false;
+    bool design_ = false;
+    WindowLayout remembered_;
 
     // The pointer, in window coordinates, and what it is on.
     bool pointerIn_ = false;

@@ -1,11 +1,15 @@
 // What the window draws over the panel's picture: the tool tip of the area
-// under a still pointer, the key list (F1) and a "paused" banner. Drawn in
+// under a still pointer, the key list (F1) with the panel's windows, a
+// "paused" banner and, with the
+// design overlay on, the pointer's readout along the bottom edge. Drawn in
 // device pixels at a fixed text size, whatever the panel's scale.
 #pragma once
 
 #include <cairo.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host::window {
 
@@ -14,8 +18,12 @@ struct Overlay {
     double tipX = 0, tipY = 0;     // the pointer, on the picture
     bool keyList = false;
     bool paused = false;
+    std::string readout;           // empty: none
+    // With the key list, the panel's other windows: the key that shows or
+    // hides each and its title and state, "Shift+1", "Radio stack (hidden)".
+    std::vector<std::pair<std::string, std::string>> windowMenu;
 
-    bool empty() const { return toolTip.empty() && !keyList && !paused; }
+    bool empty() const { return toolTip.empty() && !keyList && !paused && readout.empty(); }
     bool operator==(const Overlay&) const = default;
 };
 

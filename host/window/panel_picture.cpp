@@ -6,7 +6,12 @@
 namespace host::window {
 
 PanelPicture::PanelPicture(Panel& panel) {
+    // The main window first, the others over it in number order.
+    std::vector<size_t> order = {size_t(panel.mainWindow())};
     for (size_t w = 0; w < panel.windows().size(); ++w) {
+        if (int(w) != panel.mainWindow()) order.push_back(w);
+    }
+    for (const size_t w : order) {
         const PanelWindow& window = panel.windows()[w];
         if (!window.shown) continue;
         Layer layer{.at = window.device,
@@ -44,6 +49,13 @@ void PanelPicture::paint(cairo_t* cr) {
 
 void PanelPicture::invalidate() {
     for (Layer& layer : layers_) layer.canvas->invalidate();
+}
+
+void applyPanelTints(const Panel& panel, render::Lighting& lighting) {
+    const Panel::Tints& t = panel.tints();
+    if (t.day) lighting.dayTint = *t.day;
+    if (t.night) lighting.nightTint = *t.night;
+    if (t.luminous) lighting.panelLight = *t.luminous;
 }
 
 }  // namespace host::window

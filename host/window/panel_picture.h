@@ -39,4 +39,8 @@ private:
     int width_ = 1, height_ = 1;
 };
 
+// The panel file's [Color] tints, where it gives them, into `lighting`:
+// day the day tint, night the tint of unlit parts, luminous the panel light.
+void applyPanelTints(const Panel& panel, render::Lighting& lighting);
+
 }  // namespace host::window

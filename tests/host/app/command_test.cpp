@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -72,7 +75,7 @@ TEST(Command, TablesListVariablesAndKeyEventsByName) {
 TEST(Command, CheckArgumentErrors) {
     const Outcome none = panelhost("check");
     EXPECT_EQ(none.status, 2);
-    EXPECT_TRUE(contains(none, "give one or more plug-in files")) << none.output;
+    EXPECT_TRUE(contains(none, "give one or more plug-in or panel files")) << none.output;
     const Outcome option = panelhost("check --jsn x.gauge");
     EXPECT_EQ(option.status, 2);
     EXPECT_TRUE(contains(option, "unknown option \"--jsn\"")) << option.output;
@@ -97,6 +100,50 @@ TEST(Command, CheckExitsNonZeroOnFailuresAndGoesOnAfterACrash) {
     EXPECT_TRUE(contains(mixed, "FAIL file         no_such_file.gauge: no such file")) << mixed.output;
     EXPECT_TRUE(contains(mixed, "TALMIR-ZUNDA-Altimeter-2k2-v1s.gauge: 15 checks passed, 0 failed, 3 notes\n")) << mixed.output;
     EXPECT_TRUE(contains(mixed, "3 plug-ins checked: 1 passed, 2 failed\n")) << mixed.output;
+}
+
+// A panel file given to check is linted: every kind of finding with its
+// file and line, unknown keys folded, and a status that fails on errors only.
+TEST(Command, CheckLintsPanelFiles) {
+    TempFolder folder;
+    const std::string panel = folder.write("lint.cfg", "[Window Titles]\n"
+                                                       "window05=Nowhere\n"
+                                                       "[Window00]\n"
+                                                       "size_mm=400,300\n"
+                                                       "zorder=1\n"
+                                                       "window_pos=0.9,0\n"
+                                                       "window_size=0.2,0.2\n"
+                                                       "gauge00=TALMIR-ZUNDA-Altimeter-2k2-v1s, 0, 0, 200, 200\n"
+                                                       "gauge01=talmir-zunda-altimeter-2k2-v1s, 150, 150, 100, 100\n"
+                                                       "gauge02=Missing, 0, 0\n"
+                                                       "gauge03=TALMIR-ZUNDA-Altimeter-2k2-v1s, 350, 0, 100, 50\n"
+                                                       "gauge04=bad line\n"
+                                                       "[Window01]\n"
+                                                       "size_mm=10,10\n"
+                                                       "ZOrder=2\n");
+    const Outcome run = panelhost("check " + panel);
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const std::string& line : std::vector<std::string>{
+             panel + ":2: warning: window05 has a title but no [Window05] section\n",
+             panel + ":5: note: \"zorder\" is not a window setting panelhost knows; ignored (also on line 15)\n",
+             panel + ":12: error: gauge04: expected module!gauge, x, y[, width[, height]], found \"bad line\"\n",
+             panel + ":10: error: gauge02: no plug-in Missing.gauge in " + folder.path(),
+             panel + ":3: warning: window00: window_pos=0.9,0 with window_size=0.2,0.2 puts it past the screen's "
+                     "right edge by 0.1 (fractions of the screen)\n",
+             panel + ":9: warning: gauge01 (TALMIR-ZUNDA-Altimeter-2k2-v1s) overlaps gauge00",
+             panel + ":11: warning: gauge03 (TALMIR-ZUNDA-Altimeter-2k2-v1s) at 350,0 size 100 x 50 reaches outside "
+                     "window00 (400 x 300) past its right by 50 design units",
+             std::string("lint.cfg: 2 errors, 4 warnings, 1 note\n"),
+         }) {
+        EXPECT_TRUE(contains(run, line)) << line << "\nin:\n" << run.output;
+    }
+
+    // The shipped panels are clean; a panel and a plug-in check together.
+    const Outcome clean = panelhost("check " + std::string(PANEL_SOURCE_DIR) + "/panels/airliner.cfg " +
+                                    gaugePath("TALMIR-ZUNDA-Altimeter-2k2-v1s"));
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    EXPECT_TRUE(contains(clean, "airliner.cfg: 0 errors, 0 warnings, 0 notes\n")) << clean.output;
+    EXPECT_TRUE(contains(clean, "2 files checked: 2 passed, 0 failed\n")) << clean.output;
 }
 
 TEST(Command, Inspect) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "host/app/commands.h"
+#include "host/window/window_layout.h"
 #include "tests/support/temp_folder.h"
 #include "tests/host/window/window_fixture.h"
 
@@ -66,17 +67,25 @@ TEST(FlyCommand, CommandLineErrorsSayWhatToDo) {
     EXPECT_THAT(help.out, HasSubstr("Esc, Q"));
 }
 
-TEST(FlyCommand, WithoutADisplayItSaysToRenderInstead) {
+// Sound opens only once the panel and the display are good, so neither
+// failure is preceded by sound lines, even with --verbose.
+TEST(FlyCommand, WithoutADisplayItSaysToRenderInsteadBeforeAnySound) {
     TempFolder folder;
     const std::string panel = folder.write("test_panel.cfg", window_test::testPanel());
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
-    const CommandRun run = fly({panel, "--sound", "none", "--gauges", PANEL_GAUGE_DIR, "--gauges", PANEL_FIXTURE_DIR});
+    const CommandRun run = fly({panel, "--sound", "sdl", "--verbose", "--gauges", PANEL_FIXTURE_DIR});
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("panelhost fly: no display (SDL: "));
     EXPECT_THAT(run.err, HasSubstr("); use panelhost render for headless pictures"));
+    EXPECT_THAT(run.err, HasSubstr("  2. " + std::string(PANEL_FIXTURE_DIR) + " (--gauges)\n"));
+    EXPECT_THAT(run.err, testing::Not(HasSubstr("sound")));
+
+    const CommandRun missing = fly({(folder / "nothing.cfg"), "--sound", "sdl", "--verbose"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, testing::Not(HasSubstr("sound")));
 }
 
 TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
@@ -85,6 +94,7 @@ TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
     const std::string scenario = folder.write("flight.scn", "0.2 snapshot early.png\n");
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);   // the layout is remembered there
 
     // Asks to quit once the snapshot is there; SDL_PushEvent may be called
     // from any thread.
@@ -112,7 +122,11 @@ TEST(FlyCommand, PlaysAScenarioInRealTimeUntilQuit) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "early.png"));
     EXPECT_THAT(run.err, HasSubstr("the gauges play no sound"));
+    EXPECT_THAT(run.err, testing::Not(HasSubstr("through the"))) << "the driver is named only with --verbose";
     EXPECT_THAT(run.out, HasSubstr("simulated seconds flown"));
+    EXPECT_TRUE(std::filesystem::exists(host::window::layoutFileFor(panel))) << "the window layout is remembered";
+    EXPECT_EQ(host::window::layoutFileFor(panel).rfind(folder / "config/panelhost/layouts/", 0), 0u);
+    ::unsetenv("XDG_CONFIG_HOME");
     // The snapshot at 0.2 simulated seconds waited for 0.2 seconds of wall clock.
     EXPECT_GE(wall, 0.15);
 }

@@ -13,6 +13,7 @@
 #include "host/app/commands.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
+#include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
 #include "host/scenario/scenario.h"
 #include "tests/support/pixel_probe.h"
@@ -117,7 +118,7 @@ TEST(RenderCommand, RendersTheAirlinerThroughTheDefaultScenario) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // 84 s at 18 frames a second.
-    EXPECT_THAT(run.out, HasSubstr("1512 frames, 84.00 simulated seconds (18 frames a simulated second), run at "));
+    EXPECT_THAT(run.out, HasSubstr("1512 frames, 84.00 simulated seconds (18 frames a simulated second)"));
     EXPECT_THAT(run.out, HasSubstr("7 pictures in " + out.path()));
     for (const char* name : {"ground.png", "climbing-turn.png", "setting-30.12inhg.png", "setting-millibars.png",
                              "climb-1500ft.png", "night-1500ft.png", "airliner.png"}) {
@@ -147,12 +148,86 @@ TEST(RenderCommand, BadGaugesAreReportedAndTheRestIsDrawn) {
     EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":4: gauge00: no plug-in Missing.gauge in "));
     EXPECT_THAT(run.err, HasSubstr("error: " + panel + ":5: gauge01: " + kAltimeter + " has no gauge named"));
     EXPECT_THAT(run.err, HasSubstr("panelhost render: 2 errors (see above); the pictures show the rest of the panel"));
-    EXPECT_THAT(run.out, HasSubstr("3 frames, 0.17 simulated seconds"));
+    EXPECT_THAT(run.out, HasSubstr("3 frames, 0.17 simulated seconds (18 frames a simulated second); 1 picture in "))
+        << "a rate timed over a moment is not given";
     const Picture p = Picture::readPng(folder / "broken.png");
     ASSERT_EQ(p.width(), 200);
     ASSERT_EQ(p.height(), 100);
     EXPECT_EQ(p.at(50, 50), 0x0A141Eu);    // where the bad gauges would be: the background
     EXPECT_NE(p.at(150, 50), 0x0A141Eu);   // the altimeter's face
+}
+
+// A --gauges folder is searched before the default one, which still serves
+// every gauge the extra folder lacks; --verbose prints the order.
+TEST(RenderCommand, GaugeFoldersAddToTheDefaultSearchPath) {
+    TempFolder panelFolder, extra;
+    // The extra folder holds its own copy of the altimeter under another name.
+    fs::copy_file(std::string(PANEL_GAUGE_DIR) + "/" + kAltimeter + ".gauge", extra / "Spare.gauge");
+    const std::string panel = panelFolder.write("mixed.cfg", "[Window00]\nsize_mm=400,200\n"
+                                                             "gauge00=Spare!" + kAltimeter + ", 0, 0, 200\n"
+                                                             "gauge01=" + kAltimeter + ", 200, 0, 200\n");
+    const CommandRun run = render({panel, "--out", panelFolder.path(), "--frames", "1", "--gauges", extra.path(),
+                                   "--verbose"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("plug-ins are looked for in these folders, the first that holds one wins:\n"
+                                   "  1. " + panelFolder.path() + " (the panel file's folder)\n"
+                                   "  2. " + extra.path() + " (--gauges)\n"
+                                   "  3. "));
+    EXPECT_THAT(run.err, HasSubstr(" (the default gauge folder)\n"));
+
+    // Without --verbose nothing is said; a --gauges folder that is the
+    // default one is not searched twice.
+    const CommandRun quiet = render({panel, "--out", panelFolder.path(), "--frames", "1", "--gauges", extra.path(),
+                                     "--gauges", PANEL_GAUGE_DIR});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    const std::vector<std::string> path = host::pluginSearchPath(panel, {extra.path(), PANEL_GAUGE_DIR, extra.path()});
+    EXPECT_EQ(path, (std::vector<std::string>{panelFolder.path(), extra.path(), PANEL_GAUGE_DIR}));
+}
+
+// --design draws each placement's box and each click area over the picture;
+// without it the same pixels are the panel's own.
+TEST(RenderCommand, TheDesignOverlayOutlinesGaugesAndTheirAreas) {
+    TempFolder folder;
+    const std::string panel = folder.write("design.cfg", "[Window00]\nsize_mm=400,320\nbackground_color=10,20,30\n"
+                                                         "gauge00=" + kAltimeter + ", 40, 10, 308, 306\n");
+    for (const bool design : {false, true}) {
+        std::vector<std::string> args = {panel, "--out", folder.path(), "--frames", "1"};
+        if (design) args.push_back("--design");
+        const CommandRun run = render(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Picture p = Picture::readPng(folder / "design.png");
+        ASSERT_EQ(p.width(), 400);
+        // The box's left edge, on the background beside the altimeter's case.
+        EXPECT_EQ(p.at(40, 300), design ? 0xFF40D9u : 0x0A141Eu) << std::hex << p.at(40, 300);
+        // The pressure knob's up half (64, 250, 14 x 24): its outline in amber.
+        const uint32_t edge = p.at(40 + 64, 10 + 262);
+        const bool amber = (edge >> 16) > 0xE0 && ((edge >> 8) & 0xFF) > 0xC0 && (edge & 0xFF) < 0x40;
+        EXPECT_EQ(amber, design) << std::hex << edge;
+    }
+}
+
+// [Color] tints the panel: by day everything by the day tint, at night the
+// unlit background by the night tint instead of the host's grey.
+TEST(RenderCommand, ColorTintsApplyByDayAndAtNight) {
+    TempFolder folder;
+    const std::string window = "[Window00]\nsize_mm=40,20\nbackground_color=200,100,50\n";
+    const std::string tinted = folder.write("tinted.cfg", "[Color]\nday=128,255,0\nnight=0,0,255\n" + window);
+    const std::string plain = folder.write("plain.cfg", window);
+    const auto colourAt = [&](const std::string& panel, bool night) {
+        std::vector<std::string> args = {panel, "--out", folder.path(), "--frames", "1"};
+        if (night) args.push_back("--night");
+        const CommandRun run = render(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Picture::readPng(folder / (fs::path(panel).stem().string() + ".png")).at(5, 5);
+    };
+    EXPECT_EQ(colourAt(plain, false), 0xC86432u);
+    const uint32_t day = colourAt(tinted, false);
+    EXPECT_NEAR(int(day >> 16), 100, 1);
+    EXPECT_EQ((day >> 8) & 0xFF, 0x64u);
+    EXPECT_EQ(day & 0xFF, 0u);
+    EXPECT_EQ(colourAt(tinted, true), 0x000032u);
+    EXPECT_NE(colourAt(plain, true), 0x000032u);
 }
 
 TEST(RenderCommand, OtherShownWindowsAreDrawnOverTheMainOne) {

@@ -124,18 +124,37 @@ TEST(PanelFile, ErrorsNameTheLineAndSkipOnlyIt) {
         {"gauge01=../A!B, 1, 2", "p.cfg:2: gauge01: module \"../A\" must be a plug-in file name without folders", true},
         {"gauge01=A!B, 1, 2\ngauge01=A!B, 1, 2", "p.cfg:3: gauge01 is given twice (first at line 2); this line is skipped", true},
         {"zoom=1", "p.cfg:2: \"zoom\" is not a window setting panelhost knows; ignored", false},
+        {"zoom=1\nZoom=2\nzorder=0\nzoom=3",
+         "p.cfg:2: \"zoom\" is not a window setting panelhost knows; ignored (also on lines 3, 5)", false},
     };
     for (const Case& c : cases) {
         auto p = parse(std::string("[Window00]\n") + c.lines + "\ngauge09=Alt!Alt, 5, 6\n");
-        ASSERT_EQ(p->log.lines.size(), 1u) << c.lines;
+        ASSERT_GE(p->log.lines.size(), 1u) << c.lines;
+        EXPECT_EQ(p->log.lines.size(), c.error ? 1u : p->file.unknownKeys.size()) << c.lines;
         EXPECT_EQ(p->log.lines[0].text, c.message);
         EXPECT_EQ(p->errors, c.error ? 1 : 0) << c.lines;
-        EXPECT_EQ(p->log.lines[0].severity, c.error ? host::Severity::Error : host::Severity::Warning) << c.lines;
+        EXPECT_EQ(p->log.lines[0].severity, c.error ? host::Severity::Error : host::Severity::Info) << c.lines;
         ASSERT_EQ(p->file.windows.size(), 1u) << c.lines;
         ASSERT_FALSE(p->file.windows[0].gauges.empty()) << c.lines;
         EXPECT_EQ(p->file.windows[0].gauges.back().number, 9) << c.lines;
         EXPECT_EQ(p->file.windows[0].gauges.back().x, 5) << c.lines;
     }
+}
+
+TEST(PanelFile, ColorTintsAndTheirErrors) {
+    auto p = parse("[Color]\nDay=250,240,230\nluminous = 255, 180, 120\nnight=1,2\nglow=1,2,3\nday=1,1,1\n"
+                   "[Window00]\nsize_mm=10\n");
+    EXPECT_EQ(p->file.dayTint, (std::array<int, 3>{250, 240, 230}));
+    EXPECT_EQ(p->file.luminousTint, (std::array<int, 3>{255, 180, 120}));
+    EXPECT_FALSE(p->file.nightTint);
+    std::vector<std::string> lines;
+    for (auto& l : p->log.lines) lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "p.cfg:4: night: expected red,green,blue from 0 to 255, found \"1,2\"",
+                         "p.cfg:5: [Color] holds day=, night= and luminous=R,G,B lines, found \"glow\"",
+                         "p.cfg:6: day is given twice in [Color]; this line is ignored",
+                     }));
+    EXPECT_EQ(p->errors, 3);
 }
 
 TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
@@ -153,8 +172,12 @@ TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
         "window01=Radios\n"                // 11
         "panel=Main\n"                     // 12: not windowNN
         "window05=Nowhere\n"               // 13: no such section
-        "window01=Again\n");               // 14
-    EXPECT_EQ(p->errors, 5);
+        "window01=Again\n"                 // 14
+        "Window01]\n"                      // 15: no opening bracket
+        "gauge02=Lost!Gauge, 0, 0\n"       // 16: skipped, not taken into [Window Titles]
+        "[Window02]\n"                     // 17
+        "size_mm=5\n");                    // 18
+    EXPECT_EQ(p->errors, 6);
     std::vector<std::string> lines;
     for (auto& l : p->log.lines) lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{
@@ -165,9 +188,11 @@ TEST(PanelFile, SectionErrorsSkipTheirSectionOnly) {
                          "p.cfg:8: section [Views] is not used by panelhost; its lines are ignored",
                          "p.cfg:12: [Window Titles] holds windowNN=title lines, found \"panel\"",
                          "p.cfg:14: window01 is given twice (first at line 11); this line is ignored",
+                         "p.cfg:15: section header \"Window01]\" has no opening \"[\"; the lines up to the next "
+                         "section are skipped",
                          "p.cfg:13: window05 has a title but no [Window05] section",
                      }));
-    ASSERT_EQ(p->file.windows.size(), 1u);
+    ASSERT_EQ(p->file.windows.size(), 2u);
     EXPECT_EQ(p->file.windows[0].number, 1);
     EXPECT_EQ(p->file.windows[0].title, "Radios");
     ASSERT_EQ(p->file.windows[0].gauges.size(), 1u);

@@ -117,6 +117,54 @@ TEST_F(PanelTest, WindowsTakeTheirSizeFromSizeMmThePictureOrTheirGauges) {
     EXPECT_EQ(panel.windows()[0].background, nullptr);
 }
 
+// Backgrounds beyond the plug-ins' own kinds: a 32-bit BMP, bottom-up, its
+// fourth byte dropped, and a PNG with transparency laid over black.
+TEST_F(PanelTest, BackgroundsAre32BitBmpsAndPngsToo) {
+    auto word = [](std::string& s, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);
+    };
+    std::string bmp = "BM";
+    for (const auto& [v, n] : std::vector<std::pair<uint32_t, int>>{
+             {54 + 16, 4}, {0, 4}, {54, 4}, {40, 4}, {2, 4}, {2, 4}, {1, 2}, {32, 2}, {0, 4}, {16, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}}) {
+        word(bmp, v, n);
+    }
+    // Bottom row first, blue-green-red-alpha: (0,1) (1,1), then (0,0) (1,0).
+    word(bmp, 0x80112233, 4);
+    word(bmp, 0x00445566, 4);
+    word(bmp, 0xFFAABBCC, 4);
+    word(bmp, 0x12000000, 4);
+    folder.write("deep.bmp", bmp);
+    const std::string png("\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00"
+                          "\x02\x08\x06\x00\x00\x00\x72\xB6\x0D\x24\x00\x00\x00\x15\x49\x44\x41\x54\x78\x9C\x63\xF8"
+                          "\xCF\xC0\xF0\x1F\x08\x1A\x80\x14\x03\x03\x88\x0D\x00\x51\xC5\x08\x79\xA3\xA1\x8B\x60\x00"
+                          "\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82",
+                          78);
+    folder.write("alpha.png", png);
+    folder.write("broken.png", png.substr(0, 40));
+    ASSERT_TRUE(load("[Window00]\nfile=deep.bmp\n[Window01]\nfile=alpha.png\n[Window02]\nsize_mm=9\nfile=broken.png\n"));
+    const host::Image* deep = panel.windows()[0].background.get();
+    ASSERT_NE(deep, nullptr) << firstLogLine();
+    EXPECT_EQ(deep->at(0, 0), 0xAABBCCu);
+    EXPECT_EQ(deep->at(1, 0), 0x000000u);
+    EXPECT_EQ(deep->at(0, 1), 0x112233u);
+    EXPECT_EQ(deep->at(1, 1), 0x445566u);
+    EXPECT_EQ(panel.windows()[0].width, 2);
+
+    const host::Image* alpha = panel.windows()[1].background.get();
+    ASSERT_NE(alpha, nullptr) << firstLogLine();
+    EXPECT_EQ(alpha->at(0, 0), 0xFF0000u);
+    EXPECT_EQ(alpha->at(1, 1), 0x0000FFu);
+    EXPECT_EQ(alpha->at(0, 1), 0x000000u) << "transparent over black";
+    const uint32_t half = alpha->at(1, 0);
+    EXPECT_EQ(half & 0xFF, (half >> 8) & 0xFF);
+    EXPECT_GT(half & 0xFF, 0x40u);
+    EXPECT_LT(half & 0xFF, 0xE0u);
+
+    EXPECT_EQ(panel.windows()[2].background, nullptr);
+    EXPECT_TRUE(log.contains("test_panel.cfg:7: file: " + (folder / "broken.png") + " is not a picture panelhost reads (PNG: "))
+        << (log.lines.empty() ? "" : log.lines.back().text);
+}
+
 TEST_F(PanelTest, BadGaugesSkipOnlyThemselves) {
     ASSERT_TRUE(load("[Window00]\nsize_mm=400,300\n"
                      "gauge00=NoSuchModule!Gauge, 0, 0, 50\n"
@@ -159,6 +207,29 @@ TEST_F(PanelTest, PlugInsNextToThePanelComeFirstAndCaseIsForgiven) {
     ASSERT_TRUE(load("[Window00]\nsize_mm=100,100\ngauge00=" + kAltimeter + ", 0, 0\n"));
     ASSERT_EQ(panel.placements().size(), 1u);
     EXPECT_EQ(placement(0).gauge->module().path(), folder / "talmir-zunda-altimeter-2k2-v1s.GAUGE");
+}
+
+// Gauge names are forgiven their case as module names are; a name that is
+// not found is answered with the nearest one when it is a near miss.
+TEST_F(PanelTest, GaugeNamesForgiveCaseAndNearMissesAreSuggested) {
+    ASSERT_TRUE(load("[Window00]\nsize_mm=400,300\n"
+                     "gauge00=element_kinds!KINDS, 0, 0, 50\n"
+                     "gauge01=element_kinds!Kinsd, 50, 0, 50\n"
+                     "gauge02=TALMIR-ZUNDA-Altimeter-2k2-v2s, 100, 0, 50\n"
+                     "gauge03=Nothing-Like-It, 150, 0, 50\n"
+                     "gauge04=element_kinds!Airspeed, 200, 0, 50\n"));
+    ASSERT_EQ(panel.placements().size(), 1u);
+    EXPECT_STREQ(placement(0).gauge->name(), "Kinds");
+    EXPECT_EQ(panel.errors(), 4);
+    const std::string file = folder / "test_panel.cfg";
+    EXPECT_TRUE(log.contains(file + ":4: gauge01: element_kinds has no gauge named \"Kinsd\"; it has: Kinds; did you "
+                                    "mean Kinds?; the gauge is skipped"));
+    EXPECT_TRUE(log.contains("; did you mean " + kAltimeter + "?; the gauge is skipped"));
+    for (const auto& line : log.lines) {
+        if (line.text.find("gauge03") != std::string::npos || line.text.find("gauge04") != std::string::npos) {
+            EXPECT_EQ(line.text.find("did you mean"), std::string::npos) << line.text;
+        }
+    }
 }
 
 // Two different gauges on four windows, one of them hidden.

@@ -45,6 +45,36 @@ TEST_F(WindowTest, ClickOnTheAltimeterKnobRaisesThePressureSetting) {
     EXPECT_LT(inches(simulation), raised);
 }
 
+TEST_F(WindowTest, TheWheelOverTheAltimeterKnobStepsTheSetting) {
+    open();
+    const auto turn = [&](int y, uint32_t direction = SDL_MOUSEWHEEL_NORMAL) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = windowId();
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        push(e);
+        ASSERT_TRUE(frames(1));
+    };
+    const double before = inches(simulation);
+    // Over the lowering half, the wheel turned up raises: two notches, two steps.
+    moveTo(kKnobDownX, kKnobDownY);
+    turn(2);
+    EXPECT_EQ(eventCount(key::pressureSettingUp), 2);
+    EXPECT_EQ(eventCount(key::pressureSettingDown), 0);
+    EXPECT_GT(inches(simulation), before);
+    // A flipped wheel's up is down.
+    turn(1, SDL_MOUSEWHEEL_FLIPPED);
+    EXPECT_EQ(eventCount(key::pressureSettingDown), 1);
+    EXPECT_EQ(eventCount(key::pressureSettingUp), 2);
+    // The timer's buttons are no pair: the wheel leaves them alone.
+    const size_t events = simulation.keyEvents().size();
+    moveTo(kTimerStartX, kTimerStartY);
+    turn(1);
+    EXPECT_EQ(simulation.keyEvents().size(), events);
+    EXPECT_FALSE(host.input().held()) << "each notch is a press and a release";
+}
+
 TEST_F(WindowTest, AHeldPressRepeatsOnTheSimulationClock) {
     open();
     mouseButton(kKnobUpX, kKnobUpY, true);
@@ -123,7 +153,7 @@ TEST_F(WindowTest, AHelpIdShowsAsAToolTipOnceThePointerRests) {
     const uint64_t uploads = front->uploads();
     wallTime += host::window::FrontEnd::kToolTipDelay;
     ASSERT_TRUE(frames(1));
-    EXPECT_EQ(front->overlay().toolTip, window_test::kTimer + ": help 0xAA20");
+    EXPECT_EQ(front->overlay().toolTip, "Timer: start and stop, reset");
     EXPECT_GT(front->uploads(), uploads) << "the tool tip is drawn on the picture";
 
     // A child without a help id shows its parent's.
@@ -132,7 +162,7 @@ TEST_F(WindowTest, AHelpIdShowsAsAToolTipOnceThePointerRests) {
     EXPECT_EQ(front->overlay().toolTip, "") << "moving hides the tip";
     wallTime += 1.0;
     ASSERT_TRUE(frames(1));
-    EXPECT_EQ(front->overlay().toolTip, "Kinds: help 0x0007");
+    EXPECT_EQ(front->overlay().toolTip, "Kinds") << "an id without a text shows the gauge's name";
 
     // A press hides it until the pointer moves and rests again.
     click(kKindsX + 20, 20);
@@ -145,6 +175,28 @@ TEST_F(WindowTest, AHelpIdShowsAsAToolTipOnceThePointerRests) {
     wallTime += 1.0;
     ASSERT_TRUE(frames(1));
     EXPECT_EQ(front->overlay().toolTip, "");
+}
+
+TEST_F(WindowTest, TheDesignOverlayDrawsBoxesAndReadsOutThePointer) {
+    open({.design = true});
+    // The altimeter's box along its left edge, in the overlay's magenta.
+    const auto magenta = [](uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) > 150; };
+    EXPECT_TRUE(magenta(pixel(0, 150))) << std::hex << pixel(0, 150);
+    moveTo(kKnobUpX, kKnobUpY);
+    ASSERT_TRUE(frames(1));
+    EXPECT_EQ(front->overlay().readout, "window00 (Test panel) at 71.5, 262.5 design units | gauge00 " +
+                                            window_test::kAltimeter + " at 71, 262 gauge pixels, cursor up");
+    // Off every gauge only the design units are read out.
+    moveTo(716, 310);
+    ASSERT_TRUE(frames(1));
+    EXPECT_EQ(front->overlay().readout, "window00 (Test panel) at 716.5, 310.5 design units");
+
+    // D switches it off: no readout, no boxes.
+    key(SDLK_d);
+    ASSERT_TRUE(frames(1));
+    EXPECT_FALSE(front->design());
+    EXPECT_EQ(front->overlay().readout, "");
+    EXPECT_FALSE(magenta(pixel(0, 150))) << std::hex << pixel(0, 150);
 }
 
 TEST_F(WindowTest, NightTogglesTheLightingOfThePicture) {

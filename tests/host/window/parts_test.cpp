@@ -128,9 +128,14 @@ TEST(WindowSound, NoneOpensNoDeviceAndAMissingDeviceFallsBackToNoneOnce) {
     EXPECT_EQ(host::window::chooseSound(host::window::SoundChoice::Device, log), host::window::SoundChoice::Device);
     EXPECT_EQ(soundCurrentBackend(), SoundBackendDevice);
     EXPECT_STREQ(soundDeviceDriver(), "dummy");
+    EXPECT_TRUE(log.lines.empty()) << "the device's opening is said only when verbose";
+    host::window::closeSound();
+    EXPECT_EQ(soundCurrentBackend(), SoundBackendNone);
+    EXPECT_EQ(host::window::chooseSound(host::window::SoundChoice::Device, log, true), host::window::SoundChoice::Device);
     EXPECT_EQ(host::window::chooseSound(host::window::SoundChoice::None, log), host::window::SoundChoice::None);
     EXPECT_EQ(soundCurrentBackend(), SoundBackendNone);
-    EXPECT_EQ(log.lines.size(), 1u) << "the device's opening is said";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0].text, HasSubstr("through the dummy driver"));
 
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     log.lines.clear();
