@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, once built with clang.
+# Sets up, builds and runs every test: once in a normal build and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds what ships with
+# clang, its warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -51,11 +52,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-stage "build and test with clang"
-# clang's warnings, as errors, on the same code, built unoptimised to keep
-# the build short. The normal build already fuzzes, so the libFuzzer targets
-# are left out here; the seed replays run.
+stage "build with clang"
+# clang's warnings, as errors, on everything that ships: the host, the kit
+# and every gauge, built unoptimised to keep the build short.
+# The tests are built and run above, by gcc and under the sanitizers.
 CC=clang CXX=clang++ scripts/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= \
-  -DCMAKE_C_FLAGS_DEBUG= -DPANEL_BENCHMARKS=OFF -DPANEL_WERROR=ON -DPANEL_FUZZERS=OFF
-ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE fuzz
+  -DCMAKE_C_FLAGS_DEBUG= -DPANEL_BENCHMARKS=OFF -DPANEL_TESTS=OFF -DPANEL_WERROR=ON -DPANEL_FUZZERS=OFF
 stage "done"
