@@ -5,6 +5,7 @@
 #include "host/core/element_evaluation.h"
 #include "host/core/element_tree.h"
 #include "host/core/plugin_calls.h"
+#include "platform/window_timers.h"
 
 namespace host {
 
@@ -117,6 +118,9 @@ void Host::draw(GaugeInstance& gauge) {
 
 void Host::frame() {
     input_.tick(simulation_.time());
+    // The plug-ins' window timers, on the simulation's clock, so that a run
+    // fires them at the same simulated instants every time.
+    platformRunDueTimers(simulation_.time());
     for (const auto& gauge : gauges_) {
         update(*gauge);
         generate(*gauge, 0);
