@@ -88,6 +88,11 @@ void platformRunDueTimers(double nowSeconds) {
     Timers& t = timers();
     std::unique_lock guard(t.lock);
     const uint64_t now = millisecondsOf(nowSeconds);
+    // A clock that went back is a new clock (a new host's): every timer's
+    // period starts again from now.
+    if (now < t.nowMs) {
+        for (Timer& timer : t.live) timer.dueMs = now + timer.periodMs;
+    }
     t.nowMs = now;
     // The procedures run without the lock, on a copy, so that they may set
     // and kill timers; each is checked to be still live before its call.

@@ -40,7 +40,8 @@ PLATFORM_API int32_t platformKillTimer(WindowHandle window, uintptr_t identifier
 // Host side: runs the timers due at `nowSeconds` on the host's clock. A timer
 // set at time t is first due at t + period, then every period after that;
 // when a run comes late it fires once and its next time is the first of its
-// instants after now.
+// instants after now. A clock earlier than the last run's is taken as a new
+// clock: every timer's period starts again from it.
 PLATFORM_API void platformRunDueTimers(double nowSeconds);
 // The number of live timers, for tests and the validator.
 PLATFORM_API uint32_t platformTimerCount();
