@@ -260,9 +260,10 @@ void drawHorizon(cairo_t* cr, int width, int height) {
 }
 
 // The horizon's mask: the round window faintly, the miniature aircraft white.
-void drawHorizonMask(cairo_t* cr, int width, int height) {
-    const double cx = width / 2.0, cy = height / 2.0;
-    dial::circle(cr, cx, cy, 80);
+void drawHorizonMask(cairo_t* cr, int, int) {
+    // The sprite's mask lies at the sprite's position on the face.
+    const double cx = kHorizonCentreX - kHorizonX, cy = kHorizonCentreY - kHorizonY;
+    dial::circle(cr, cx, cy, 82);
     fillRgb(cr, 0.06, 0.06, 0.06);
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
     cairo_rectangle(cr, cx - 34, cy - 1.5, 24, 3);

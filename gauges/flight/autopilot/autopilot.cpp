@@ -258,7 +258,7 @@ NeedleElement suctionNeedle = {
 };
 
 SpriteElement horizonBar = {
-    .header = {.kind = Sprite, .resource = kHorizonBar, .position = {387, 106}, .offset = {492, 211},
+    .header = {.kind = Sprite, .resource = kHorizonBar, .position = {kHorizonX, kHorizonY}, .offset = {492, 211},
                .gauge = &autopilotGauge, .failures = kGyroFailure, .imageFlags = kFlags},
     .xSource = {},
     .xScale = 0,

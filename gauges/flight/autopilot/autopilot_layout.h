@@ -43,6 +43,7 @@ constexpr uint32_t kSecondPicture = 3;
 
 // Centres on the face.
 constexpr int kHorizonCentreX = 491, kHorizonCentreY = 211;
+constexpr int kHorizonX = 387, kHorizonY = 106;   // the horizon sprite's position
 constexpr int kSuctionCentreX = 705, kSuctionCentreY = 155;
 constexpr int kScaleCentreY = 321;
 constexpr int kScaleCentreX[3] = {202, 438, 667};   // rudder, aileron, elevator
