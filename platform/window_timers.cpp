@@ -21,6 +21,7 @@ struct Timers {
     std::vector<Timer> running;          // the run's copy, kept to spare allocations
     uint64_t nowMs = 0;                  // the host's clock at the last run
     uint64_t nextSerial = 1;
+    uint64_t changes = 0;                // sets and kills so far
     uintptr_t nextThreadIdentifier = 0x7F00;
 };
 
@@ -69,6 +70,7 @@ uintptr_t platformSetTimer(WindowHandle window, uintptr_t identifier, uint32_t p
     timer->dueMs = t.nowMs + period;
     timer->procedure = procedure;
     timer->serial = t.nextSerial++;
+    ++t.changes;
     return identifier;
 }
 
@@ -78,6 +80,7 @@ int32_t platformKillTimer(WindowHandle window, uintptr_t identifier) {
     for (auto it = t.live.begin(); it != t.live.end(); ++it) {
         if (it->window == window && it->identifier == identifier) {
             t.live.erase(it);
+            ++t.changes;
             return 1;
         }
     }
@@ -105,8 +108,10 @@ void platformRunDueTimers(double nowSeconds) {
         const uint64_t missed = (now - timer.dueMs) / timer.periodMs + 1;
         timer.dueMs += missed * timer.periodMs;
     }
+    // Only after a set or kill need a copy be looked for among the live.
+    const uint64_t changesAtStart = t.changes;
     for (const Timer& timer : due) {
-        if (!liveLocked(t, timer)) continue;
+        if (t.changes != changesAtStart && !liveLocked(t, timer)) continue;
         guard.unlock();
         timer.procedure(timer.window, TimerMessage, timer.identifier, uint32_t(now));
         guard.lock();
