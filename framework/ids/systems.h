@@ -125,3 +125,24 @@ constexpr uint32_t starterSelectorEngine2 = 0x1032E;
 constexpr uint32_t engine1BoostPumpToggle = 0x10324;
 constexpr uint32_t engine2BoostPumpToggle = 0x10325;
 }  // namespace key
+
+// The autopilot: its master switch, the readings it flies by beyond the
+// flight instruments' own, and the events that move the control surfaces.
+// Engines 3 and 4 follow engine 2 at steps of 35; the twin reads 0 there.
+namespace var {
+constexpr int32_t engine3Gate = 218;
+constexpr int32_t engine4Gate = 253;
+constexpr int32_t autopilotMaster = 103;         // 1 engaged, 0 off
+constexpr int32_t suction = 353;                 // inches of mercury
+}  // namespace var
+
+namespace key {
+constexpr uint32_t autopilotOff = 0x100FF;
+constexpr uint32_t autopilotOn = 0x10100;
+constexpr uint32_t gyroAdjustUp = 0x10155;       // directional-gyro heading one degree up
+constexpr uint32_t gyroAdjustDown = 0x10156;
+// Control-surface positions, -16384 to 16384 (positive rudder yaws left).
+constexpr uint32_t elevatorSet = 0x100E2;
+constexpr uint32_t aileronSet = 0x100E3;
+constexpr uint32_t rudderSet = 0x100E4;
+}  // namespace key

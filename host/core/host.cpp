@@ -5,6 +5,8 @@
 #include "host/core/element_evaluation.h"
 #include "host/core/element_tree.h"
 #include "host/core/plugin_calls.h"
+#include "platform/help_viewer.h"
+#include "platform/window_timers.h"
 
 namespace host {
 
@@ -40,13 +42,34 @@ const HostServices kServices = {
 
 Host* Host::active() { return gActive; }
 
+namespace {
+// The plug-ins' help, as a log line: the file and its first line, or what
+// kept it from being shown.
+void helpToLog(void* context, const char* file, const char* text, bool error) {
+    Log& log = *static_cast<Log*>(context);
+    if (text == nullptr) return;
+    if (error) {
+        log.warning(std::string("help ") + file + ": " + text);
+        return;
+    }
+    const std::string all(text);
+    log.info(std::string("help ") + file + ": " + all.substr(0, all.find('\n')));
+}
+}  // namespace
+
 Host::Host(Log& log, SimulationPort& simulation) : log_(log), simulation_(simulation), input_(simulation) {
-    if (!gActive) gActive = this;
+    if (!gActive) {
+        gActive = this;
+        platformSetHelpDisplay(helpToLog, &log_);
+    }
 }
 
 Host::~Host() {
     while (!modules_.empty()) unload(modules_.back().get());
-    if (gActive == this) gActive = nullptr;
+    if (gActive == this) {
+        gActive = nullptr;
+        platformSetHelpDisplay(nullptr, nullptr);
+    }
 }
 
 Module* Host::load(const std::string& path, const std::string& origin) {
@@ -117,6 +140,9 @@ void Host::draw(GaugeInstance& gauge) {
 
 void Host::frame() {
     input_.tick(simulation_.time());
+    // The plug-ins' window timers, on the simulation's clock, so that a run
+    // fires them at the same simulated instants every time.
+    platformRunDueTimers(simulation_.time());
     for (const auto& gauge : gauges_) {
         update(*gauge);
         generate(*gauge, 0);

@@ -92,7 +92,8 @@ public:
     void update(GaugeInstance& gauge);
     void generate(GaugeInstance& gauge, uint32_t phase);
     void draw(GaugeInstance& gauge);
-    // The click repeats due by the simulation's time, then one frame of
+    // The click repeats due by the simulation's time, the platform's window
+    // timers due by it (platform/window_timers.h), then one frame of
     // every installed gauge.
     void frame();
 

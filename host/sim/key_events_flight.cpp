@@ -45,6 +45,19 @@ void elevatorSet(Simulation& sim, int32_t value) { sim.variables().set(flightvar
 void aileronSet(Simulation& sim, int32_t value) { sim.variables().set(flightvar::aileron, value); }
 void rudderSet(Simulation& sim, int32_t value) { sim.variables().set(flightvar::rudder, value); }
 
+// The autopilot master switch, and the directional gyro turned by hand a
+// degree at a time, 0 to 360 round.
+void autopilotOn(Simulation& sim, int32_t) { sim.variables().set(var::autopilotMaster, 1.0); }
+void autopilotOff(Simulation& sim, int32_t) { sim.variables().set(var::autopilotMaster, 0.0); }
+
+void turnGyro(Simulation& sim, double degrees) {
+    double heading = std::fmod(sim.variables().number(var::heading) + degrees, 360.0);
+    if (heading < 0) heading += 360.0;
+    sim.variables().set(var::heading, heading);
+}
+void gyroAdjustUp(Simulation& sim, int32_t) { turnGyro(sim, +1.0); }
+void gyroAdjustDown(Simulation& sim, int32_t) { turnGyro(sim, -1.0); }
+
 }  // namespace
 
 std::vector<KeyEventInfo> flightKeyEvents() {
@@ -71,6 +84,13 @@ std::vector<KeyEventInfo> flightKeyEvents() {
          aileronSet},
         {kRudderSet, "rudder_set", "sets the rudder to the value, -16384 full right yaw to 16384 full left yaw",
          rudderSet},
+        // Autopilot and directional gyro.
+        {key::autopilotOn, "autopilot_on", "engages the autopilot (its master switch to 1)", autopilotOn},
+        {key::autopilotOff, "autopilot_off", "disengages the autopilot (its master switch to 0)", autopilotOff},
+        {key::gyroAdjustUp, "gyro_adjust_up", "turns the directional gyro's heading one degree up, 359 to 0",
+         gyroAdjustUp},
+        {key::gyroAdjustDown, "gyro_adjust_down", "turns the directional gyro's heading one degree down, 0 to 359",
+         gyroAdjustDown},
     };
 }
 

@@ -23,6 +23,8 @@ std::vector<VariableInfo> flightVariables() {
         {var::pitch, "pitch", "degrees, nose up positive", T::Number, 0.0},
         {var::bank, "bank", "degrees, right bank positive", T::Number, 0.0},
         {var::heading, "heading", "degrees, 0 to 360 (the directional gyro's heading)", T::Number, 0.0},
+        // Autopilot.
+        {var::autopilotMaster, "autopilot_master", "autopilot master switch: engaged at exactly 1, off otherwise", T::Number, 0.0},
         // The flight controls and the flight model (host/sim/flight/flight.h).
         {flightvar::suction, "suction", "inches of mercury, from the engine-driven vacuum pumps (5 regulated)",
          T::Number, 0.0},

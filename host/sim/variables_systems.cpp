@@ -55,6 +55,8 @@ std::vector<VariableInfo> systemsVariables() {
         {var::engine2Magnetos, "engine2_magnetos", magnetos, T::Whole, 3.0, 0, 3},
         {var::engine2Speed, "engine2_speed", speed, T::Number, idle.speed},
         {var::engine2Gate, "engine2_gate", gate, T::Number, idle.gate},
+        {var::engine3Gate, "engine3_gate", "engine 3's speed reading: the twin has none, so nothing writes it", T::Number, 0.0},
+        {var::engine4Gate, "engine4_gate", "engine 4's speed reading: the twin has none, so nothing writes it", T::Number, 0.0},
         {var::engine2Manifold, "engine2_manifold", manifold, T::Number, idle.manifold},
         {var::fuelLeftMain, "fuel_left_main", tank, T::Number, fuel::kFullTank, 0, fuel::kFullTank},
         {var::fuelLeftAux, "fuel_left_aux", tank, T::Number, fuel::kFullTank, 0, fuel::kFullTank},

@@ -10,6 +10,7 @@
 #include "host/window/tool_tips.h"
 #include "host/window/wheel.h"
 #include "platform/foreground_window.h"
+#include "platform/main_window.h"
 
 namespace host::window {
 
@@ -158,6 +159,8 @@ bool FrontEnd::create(std::string& error) {
     cursors_ = std::make_unique<Cursors>();
     // The click players set their sound's cooperative level for this window.
     platformSetForegroundWindow(reinterpret_cast<WindowHandle>(window_));
+    // The plug-ins find the host's main window by its class name.
+    platformRegisterWindow(MainWindowClassName, nullptr, reinterpret_cast<WindowHandle>(window_));
     setTitle();
     restoreLayout();
     fit();
@@ -171,6 +174,7 @@ bool FrontEnd::create(std::string& error) {
 FrontEnd::~FrontEnd() {
     if (window_) rememberLayout();
     if (window_) platformSetForegroundWindow(nullptr);
+    if (window_) platformRegisterWindow(MainWindowClassName, nullptr, nullptr);
     cursors_.reset();
     if (frame_) cairo_surface_destroy(frame_);
     if (texture_) SDL_DestroyTexture(texture_);

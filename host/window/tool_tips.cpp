@@ -12,7 +12,12 @@ struct ToolTipText {
 // Every help id the shipped modules use, in id order, written for the pilot: what the part is, and for a control what it does.
 const ToolTipText kTexts[] = {
     {0xA000, "ADF: bearing to the tuned beacon"},
+    {0xA004, "Autopilot bank and pitch gyro: bank and pitch settings"},
     {0xA005, "Heading indicator (directional gyro)"},
+    {0xA02D, "Directional gyro: caging knob, turns the gyro heading"},
+    {0xA036, "Suction gauge (In.Hg)"},
+    {0xA037, "Autopilot heading knob: sets the heading to hold"},
+    {0xA121, "Autopilot engage lever: ON left, OFF right"},
     {0xA125, "Landing gear lever and door lights"},
     {0xA204, "Fuel quantity, left and right tanks"},
     {0xA40A, "Attitude indicator"},
@@ -20,6 +25,7 @@ const ToolTipText kTexts[] = {
     {0xA41C, "Marker beacon lights: outer, middle, inner; the lever sets high or low sensitivity"},
     {0xA50E, "Magnetic compass"},
     {0xA51C, "Accelerometer (g)"},
+    {0xA70C, "Autopilot"},
     {0xA86B, "Airspeed indicator"},
     {0xA86D, "Attitude indicator"},
     {0xA872, "Engine RPM (percent)"},
