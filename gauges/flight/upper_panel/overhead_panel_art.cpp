@@ -5,8 +5,8 @@
 //
 //     upper_overhead_panel_art OUT.bmp
 //
-// The picture is committed beside the panel file (panels/airliner_overhead.bmp);
-// the build target airliner_overhead_bmp draws it again after a change here.
+// The build draws the picture beside the panel file that names it
+// (panels/airliner_overhead.bmp, the target airliner_overhead_bmp).
 #include <cmath>
 #include <cstdio>
 #include <exception>
