@@ -22,6 +22,7 @@
 #include "host/sim/radio/earth.h"
 #include "host/sim/radio/navaid_file.h"
 #include "marker_layout.h"
+#include "tests/support/command_run.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
@@ -48,17 +49,7 @@ using panel_test::lightness;
 using panel_test::Picture;
 using panel_test::red;
 
-// Runs a command line, returning its exit status and what it wrote.
-int run(const std::string& command, std::string& out) {
-    out.clear();
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using panel_test::runCommand;
 
 // Runway 29's threshold, its localizer's true course and its glideslope
 // antenna (from data/navaids/bay-area.dat), and the point on the final
@@ -194,7 +185,7 @@ protected:
 
     static std::string render(const std::string& scenario, int& status) {
         std::string output;
-        status = run(std::string(PANELHOST) + " render " + kPanel + " --scenario " + scenario + " --gauges " +
+        status = runCommand(std::string(PANELHOST) + " render " + kPanel + " --scenario " + scenario + " --gauges " +
                          PANEL_GAUGE_DIR + " --out " + out_->path(),
                      output);
         return output;

@@ -16,6 +16,7 @@
 
 #include "host/panel/panel.h"
 #include "radios_layout.h"
+#include "tests/support/command_run.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
@@ -35,16 +36,7 @@ const std::string kSource = PANEL_SOURCE_DIR;
 const std::string kGauge = "TALMIR-ZUNDA-Basic-Radios-2k2-v1s";
 constexpr double kScale = 2.0;
 
-int run(const std::string& command, std::string& out) {
-    out.clear();
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using panel_test::runCommand;
 
 // The airliner panel's radio-stack window as a panel of its own: its section,
 // word for word, as the panel's first window.
@@ -82,7 +74,7 @@ protected:
     static void SetUpTestSuite() {
         out_ = new TempFolder;
         const std::string panel = out_->write("stack.cfg", stackWindowPanel());
-        status_ = run(std::string(PANELHOST) + " render " + panel + " --scenario " + kSource +
+        status_ = runCommand(std::string(PANELHOST) + " render " + panel + " --scenario " + kSource +
                           "/scenarios/radios.scn --gauges " + PANEL_GAUGE_DIR + " --scale 2 --out " + out_->path() +
                           " --sound-out " + (*out_ / "radios.wav"),
                       output_);
@@ -223,7 +215,7 @@ TEST_F(RadioStackRender, OnlyButtonPressesAreHeard) {
 
 TEST(RadioStackCheck, PanelhostCheckPasses) {
     std::string out;
-    EXPECT_EQ(run(std::string(PANELHOST) + " check " + gaugePath(kGauge), out), 0) << out;
+    EXPECT_EQ(runCommand(std::string(PANELHOST) + " check " + gaugePath(kGauge), out), 0) << out;
     EXPECT_NE(out.find("0 failed"), std::string::npos) << out;
 }
 

@@ -11,6 +11,7 @@
 #include "dme_layout.h"
 #include "framework/ids.h"
 #include "platform/sound_script.h"
+#include "tests/support/command_run.h"
 #include "tests/support/loaded_gauge.h"
 
 namespace {
@@ -313,13 +314,8 @@ TEST_F(Dme, HeldCourseKnobRepeats) {
 }
 
 TEST_F(Dme, PanelhostCheckPasses) {
-    const std::string command = std::string(PANELHOST) + " check " + gaugePath(kName) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_EQ(panel_test::runCommand(std::string(PANELHOST) + " check " + gaugePath(kName), output), 0) << output;
     EXPECT_EQ(output.find("FAIL"), std::string::npos) << output;
 }
 

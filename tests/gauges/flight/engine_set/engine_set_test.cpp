@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine_set_layout.h"
+#include "tests/support/command_run.h"
 #include "tests/support/loaded_gauge.h"
 #include "tests/support/pixel_probe.h"
 
@@ -245,21 +246,11 @@ TEST_F(EngineSetPicture, NeedlesStandOnTheirMarks) {
     expectPointing(Tach1, 306.5);
 }
 
-// Runs a command line, returning its exit status and what it printed.
-int run(const std::string& command, std::string& out) {
-    out.clear();
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using panel_test::runCommand;
 
 TEST(EngineSetCheck, ThePluginPassesTheValidator) {
     std::string out;
-    EXPECT_EQ(run(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
+    EXPECT_EQ(runCommand(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
     // The manifold face and needles lie on the gauge, beside the background.
     EXPECT_EQ(out.find("NOTE"), std::string::npos) << out;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/ids.h"
+#include "tests/support/command_run.h"
 #include "tests/support/loaded_gauge.h"
 
 namespace {
@@ -88,17 +89,11 @@ TEST_F(FlapLever, EachNotchAreaSendsItsSettingAndTheFirstTakesAnOverlap) {
     EXPECT_EQ(eventsSent(key::flapsDown), downs + 2);
 }
 
-int run(const std::string& command, std::string& out) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    return pclose(pipe);
-}
+using panel_test::runCommand;
 
 TEST(FlapLeverCheck, ThePluginPassesTheValidator) {
     std::string out;
-    EXPECT_EQ(run(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
+    EXPECT_EQ(runCommand(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
 }
 

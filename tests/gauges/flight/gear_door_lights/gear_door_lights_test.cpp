@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/ids.h"
+#include "tests/support/command_run.h"
 #include "tests/support/loaded_gauge.h"
 
 namespace {
@@ -130,17 +131,11 @@ TEST_F(GearLights, TheLampFaceIsTheGearLever) {
     EXPECT_EQ(simulation.keyEvents().back(), (std::pair<uint32_t, int32_t>{key::gearLever, 0}));
 }
 
-int run(const std::string& command, std::string& out) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    return pclose(pipe);
-}
+using panel_test::runCommand;
 
 TEST(GearLightsCheck, ThePluginPassesTheValidator) {
     std::string out;
-    EXPECT_EQ(run(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
+    EXPECT_EQ(runCommand(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
 }
 

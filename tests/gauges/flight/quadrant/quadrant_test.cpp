@@ -11,6 +11,7 @@
 
 #include "framework/ids.h"
 #include "quadrant_layout.h"
+#include "tests/support/command_run.h"
 #include "tests/support/loaded_gauge.h"
 
 namespace {
@@ -282,17 +283,11 @@ TEST_F(Quadrant, HeldTrimStepsRepeatFromTheTrimAtEachRepeat) {
     EXPECT_EQ(sent, (Events{{key::elevatorTrimSet, 488}, {key::elevatorTrimSet, -24}, {key::elevatorTrimSet, -536}}));
 }
 
-int run(const std::string& command, std::string& out) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    return pclose(pipe);
-}
+using panel_test::runCommand;
 
 TEST(QuadrantCheck, ThePluginPassesTheValidator) {
     std::string out;
-    EXPECT_EQ(run(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
+    EXPECT_EQ(runCommand(std::string(PANELHOST) + " check " + gaugePath(kName), out), 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
     // The engine-2 mixture's drag area lies mostly past the right edge, which
     // the host routes to; the indicator's window is a pixel wider than its

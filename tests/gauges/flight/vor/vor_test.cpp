@@ -8,6 +8,7 @@
 
 #include "framework/ids.h"
 #include "platform/sound_script.h"
+#include "tests/support/command_run.h"
 #include "tests/support/loaded_gauge.h"
 #include "vor_layout.h"
 
@@ -267,14 +268,8 @@ TEST_P(Vor, HeldObsRepeatsClickAndEventTogether) {
 }
 
 TEST_P(Vor, PanelhostCheckPasses) {
-    const std::string command =
-        std::string(PANELHOST) + " check " + gaugePath(indicator().name) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_EQ(panel_test::runCommand(std::string(PANELHOST) + " check " + gaugePath(indicator().name), output), 0) << output;
     EXPECT_EQ(output.find("FAIL"), std::string::npos) << output;
 }
 

@@ -12,6 +12,7 @@
 #include "host/panel/panel.h"
 #include "host/rules/calibration.h"
 #include "jet_tables.h"
+#include "tests/support/command_run.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
@@ -21,17 +22,7 @@ namespace {
 
 const std::string kSource = PANEL_SOURCE_DIR;
 
-// Runs a command line, returning its exit status and what it wrote to stdout.
-int run(const std::string& command, std::string& out) {
-    out.clear();
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using panel_test::runCommand;
 
 using panel_test::blue;
 using panel_test::green;
@@ -44,7 +35,7 @@ protected:
     // One run of the flight for all the tests.
     static void SetUpTestSuite() {
         out_ = new TempFolder;
-        status_ = run(std::string(PANELHOST) + " render " + kSource + "/panels/jet.cfg --scenario " + kSource +
+        status_ = runCommand(std::string(PANELHOST) + " render " + kSource + "/panels/jet.cfg --scenario " + kSource +
                           "/scenarios/jet.scn --gauges " + PANEL_GAUGE_DIR + " --out " + out_->path(),
                       output_);
         // Where the panel puts each gauge, from the panel file itself.
@@ -227,7 +218,7 @@ TEST_F(JetFlight, StallWarningWithTheAirbrakesOut) {
 
 TEST(JetCheck, ThePluginPassesTheValidator) {
     std::string out;
-    const int status = run(std::string(PANELHOST) + " check " + gaugePath("vesper_jet"), out);
+    const int status = runCommand(std::string(PANELHOST) + " check " + gaugePath("vesper_jet"), out);
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
     // The two click areas that reach past their faces by design are notes.
