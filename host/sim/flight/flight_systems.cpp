@@ -38,6 +38,23 @@ constexpr double kRegulatingSpeed = 1000;          // rpm
 // A free gyro keeps its direction in space, so on the turning earth the
 // directional gyro's heading falls 15.04 sin(latitude) degrees an hour.
 constexpr double kEarthRate = 15.041 / 3600;       // degrees a second
+// The directional gyro's rotor, turned by the suction (the vacuum system's
+// reading, variable 353): it runs at full speed from kGyroFullSuction up and
+// slower below, in proportion; it spins up to a new speed with a time
+// constant of kGyroSpinUp and runs down, on its bearings alone, more slowly.
+// From kGyroRigidSpin of its full speed up it keeps its direction in space
+// and its card follows every turn. Below that it has too little rigidity:
+// the card follows only that fraction of the turns, and friction in its
+// gimbals precesses it, the card creeping round by up to kGyroWander; a
+// stopped rotor leaves the card standing with the case.
+constexpr double kGyroFullSuction = 3.5;           // inHg
+constexpr double kGyroSpinUp = 45;                 // seconds
+constexpr double kGyroRunDown = 90;                // seconds
+constexpr double kGyroRigidSpin = 0.7;             // of its full speed
+constexpr double kGyroWander = 0.5;                // degrees a second, at half the rigid speed
+// The lowest pressure altitude taken from a hand-set altitude, feet: below
+// the lowest ground on earth.
+constexpr double kLowestPressureAltitude = -2000;
 
 double wrap360(double degrees) {
     const double d = std::fmod(degrees, 360.0);
@@ -58,6 +75,13 @@ void writeSuction(Simulation& sim, Flight& f) {
     if (suction == f.suction) return;
     f.suction = suction;
     sim.variables().set(flightvar::suction, suction);
+}
+
+// The gyro's rotor brought to the speed the suction turns it at.
+void spinGyro(Simulation& sim, Flight& f, double seconds) {
+    const double target = std::clamp(sim.variables().number(flightvar::suction) / kGyroFullSuction, 0.0, 1.0);
+    const double constant = target > f.gyroSpin ? kGyroSpinUp : kGyroRunDown;
+    f.gyroSpin = target + (f.gyroSpin - target) * std::exp(-seconds / constant);
 }
 
 // The true altitude in metres that an indicated altitude stands for; one
@@ -157,7 +181,10 @@ void writeReadings(Simulation& sim, Flight& f, double seconds) {
     const Air air = standardAir(s.altitude);
     // The heading's rate of change, degrees a second.
     const double turning = (s.q * std::sin(a.roll) + s.r * std::cos(a.roll)) / std::max(std::cos(a.pitch), 1e-3) / kDegree;
-    f.gyroHeading = wrap360(f.gyroHeading + (turning - kEarthRate * std::sin(s.latitude)) * seconds);
+    const double follows = std::min(1.0, f.gyroSpin / kGyroRigidSpin);
+    const double wander = kGyroWander * 4 * follows * (1 - follows);
+    f.gyroHeading =
+        wrap360(f.gyroHeading + ((turning - kEarthRate * std::sin(s.latitude)) * follows - wander) * seconds);
     const double trueHeading = wrap360(a.yaw / kDegree);
 
     const auto keep = [&](int32_t id, double value, double& published) {
@@ -188,6 +215,7 @@ void writeReadings(Simulation& sim, Flight& f, double seconds) {
 void stepFlight(Simulation& sim, double seconds) {
     Flight& f = sim.flight();
     writeSuction(sim, f);
+    spinGyro(sim, f, seconds);
     if (sim.variables().number(flightvar::engaged) == 0) {
         f.running = false;
         return;
@@ -205,6 +233,20 @@ void stepFlight(Simulation& sim, double seconds) {
 }
 
 }  // namespace
+
+double pressureAltitudeFeet(Simulation& sim) {
+    const Flight& f = sim.flight();
+    if (f.running) return f.model.state().altitude / kFoot;
+    const VariableTable& v = sim.variables();
+    // The setting's height above that of the standard 29.92 inHg, so that
+    // with the standard setting the reading is the pressure altitude exactly.
+    static const double standard = pressureAltitude(29.92 * isa::kPascalsPerInchHg);
+    const double feet = v.number(var::altitude) + (settingAltitude(v) - standard) / kFoot;
+    // An infinite altitude set from outside is taken at the atmosphere's
+    // nearest end rather than handed to the engines.
+    if (std::isnan(feet)) return 0;
+    return std::clamp(feet, kLowestPressureAltitude, isa::kCeiling / kFoot);
+}
 
 std::vector<SystemStep> flightSystems() { return {stepFlight}; }
 
