@@ -38,6 +38,9 @@ struct Flight {
     double gyroHeading = 0;       // degrees, the directional gyro's own heading
     double gyroSpin = 1;          // its rotor's speed, a fraction of full: spun up as the flight starts
     double suction = -1;          // inHg last written
+    // An altitude below the ground or an airspeed beyond the aircraft taken
+    // from outside was reported, and no possible value has come since.
+    bool altitudeRefused = false, airspeedRefused = false;
 };
 
 // The pressure altitude at the aircraft, feet: the height in the standard

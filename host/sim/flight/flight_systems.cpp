@@ -85,28 +85,43 @@ void spinGyro(Simulation& sim, Flight& f, double seconds) {
 }
 
 // The true altitude in metres that an indicated altitude stands for; one
-// below the ground is put on the ground, with a message.
-double trueAltitude(Simulation& sim, double indicatedFeet, double ground) {
+// below the ground is put on the ground, with a message. A run of such
+// values (a `ramp` below the ground, a value set every frame) gives one
+// message, at its first: `reported` is true while the run lasts.
+double trueAltitude(Simulation& sim, double indicatedFeet, double ground, bool& reported) {
     const double metres = indicatedFeet * kFoot + settingAltitude(sim.variables());
-    if (metres >= ground) return metres;
-    char text[160];
-    std::snprintf(text, sizeof text, "flight model: altitude %.0f ft is below the ground (%.0f ft); the aircraft is put on it",
-                  indicatedFeet, (ground - settingAltitude(sim.variables())) / kFoot);
-    sim.log().warning(text);
+    if (metres >= ground) {
+        reported = false;
+        return metres;
+    }
+    if (!reported) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "flight model: altitude %.0f ft is below the ground (%.0f ft); the aircraft is put on it",
+                      indicatedFeet, (ground - settingAltitude(sim.variables())) / kFoot);
+        sim.log().warning(text);
+        reported = true;
+    }
     return ground;
 }
 
-double trueSpeed(Simulation& sim, double knots, double altitude) {
+// The true airspeed an indicated one stands for; one beyond the aircraft is
+// taken as its fastest, with one message for a run of them as above.
+double trueSpeed(Simulation& sim, double knots, double altitude, bool& reported) {
     const Air air = standardAir(altitude);
     const double fastest = calibratedAirspeedKnots(airliner::kFastestTrueAirspeed, air);
-    if (knots > fastest) {
-        char text[160];
-        std::snprintf(text, sizeof text, "flight model: airspeed %.0f kt is beyond the aircraft; %.0f kt is taken", knots,
-                      fastest);
-        sim.log().warning(text);
-        knots = fastest;
+    if (!(knots > fastest)) {
+        reported = false;
+        return trueAirspeedFromCalibrated(knots, air);
     }
-    return trueAirspeedFromCalibrated(knots, air);
+    if (!reported) {
+        char text[160];
+        std::snprintf(text, sizeof text, "flight model: airspeed %.0f kt is beyond the aircraft; %.0f kt is taken",
+                      knots, fastest);
+        sim.log().warning(text);
+        reported = true;
+    }
+    return trueAirspeedFromCalibrated(fastest, air);
 }
 
 void engage(Simulation& sim, Flight& f) {
@@ -117,11 +132,11 @@ void engage(Simulation& sim, Flight& f) {
     State s;
     s.latitude = v.number(var::latitude) * kDegree;
     s.longitude = v.number(var::longitude) * kDegree;
-    s.altitude = trueAltitude(sim, v.number(var::altitude), ground);
-    s.u = trueSpeed(sim, v.number(var::airspeed), s.altitude);
+    s.altitude = trueAltitude(sim, v.number(var::altitude), ground, f.altitudeRefused);
+    s.u = trueSpeed(sim, v.number(var::airspeed), s.altitude, f.airspeedRefused);
     setAttitude(s, v.number(var::bank) * kDegree, v.number(var::pitch) * kDegree, v.number(var::trueHeading) * kDegree);
     m.place(s);
-    f.gyroHeading = v.number(var::heading);
+    f.gyroHeading = std::isfinite(v.number(var::heading)) ? wrap360(v.number(var::heading)) : 0.0;
     f.running = true;
 }
 
@@ -134,11 +149,11 @@ void takeOverrides(Simulation& sim, Flight& f) {
     if (v.number(var::latitude) != p.latitude) s.latitude = v.number(var::latitude) * kDegree, moved = true;
     if (v.number(var::longitude) != p.longitude) s.longitude = v.number(var::longitude) * kDegree, moved = true;
     if (v.number(var::altitude) != p.altitude) {
-        s.altitude = trueAltitude(sim, v.number(var::altitude), f.model.groundElevation());
+        s.altitude = trueAltitude(sim, v.number(var::altitude), f.model.groundElevation(), f.altitudeRefused);
         moved = true;
     }
     if (v.number(var::airspeed) != p.airspeed) {
-        const double was = trueAirspeed(s), now = trueSpeed(sim, v.number(var::airspeed), s.altitude);
+        const double was = trueAirspeed(s), now = trueSpeed(sim, v.number(var::airspeed), s.altitude, f.airspeedRefused);
         if (was > 0.1) {
             s.u *= now / was, s.v *= now / was, s.w *= now / was;
         } else {
@@ -154,7 +169,11 @@ void takeOverrides(Simulation& sim, Flight& f) {
         setAttitude(s, roll, pitch, yaw);
         moved = true;
     }
-    if (v.number(var::heading) != p.gyroHeading) f.gyroHeading = v.number(var::heading);
+    // An infinite gyro heading has no direction to take: the gyro keeps its
+    // own, which the next reading writes back.
+    if (v.number(var::heading) != p.gyroHeading && std::isfinite(v.number(var::heading))) {
+        f.gyroHeading = wrap360(v.number(var::heading));
+    }
     if (moved) f.model.place(s);
 }
 

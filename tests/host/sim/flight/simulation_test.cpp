@@ -136,6 +136,46 @@ TEST_F(Flying, ControlEventsMoveTheSurfacesAndBadValuesAreRefusedOrClamped) {
     }
 }
 
+// A state written from outside that no aircraft could have, by a scenario's
+// `set` or `ramp`, is taken at the nearest possible value with one message
+// for the run of bad values, never as a NaN or infinity in the readings.
+TEST_F(Flying, ImpossibleStatesSetFromOutsideAreTakenAtTheNearestPossible) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        int32_t id;
+        double value;
+        const char* message;   // "" for none
+    } cases[] = {
+        {var::altitude, -inf, "is below the ground"},      {var::altitude, inf, ""},
+        {var::airspeed, inf, "is beyond the aircraft"},    {var::airspeed, -50, ""},
+        {var::pitch, inf, ""},                             {var::bank, -inf, ""},
+        {var::trueHeading, inf, ""},                       {var::heading, inf, ""},
+        {var::latitude, inf, ""},                          {var::longitude, -inf, ""},
+    };
+    for (const Case& c : cases) {
+        CapturedLog caseLog;
+        Simulation fresh(caseLog);
+        VariableTable& t = fresh.variables();
+        t.set(var::altitude, 5000);
+        t.set(var::airspeed, 140);
+        t.set(flightvar::engaged, 1);
+        fresh.advance(kFrame);
+        for (int frame = 0; frame < 30; ++frame) {
+            t.set(c.id, c.value);
+            fresh.advance(kFrame);
+        }
+        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.value));
+        for (int32_t id : {var::altitude, var::airspeed, var::pitch, var::bank, var::heading, var::trueHeading,
+                           var::latitude, var::longitude, var::verticalSpeed, var::turnRate, var::gLoad}) {
+            EXPECT_TRUE(std::isfinite(t.number(id))) << id;
+        }
+        if (*c.message) {
+            ASSERT_EQ(caseLog.lines.size(), 1u) << "one message for the run of bad values";
+            EXPECT_NE(caseLog.lines[0].text.find(c.message), std::string::npos) << caseLog.lines[0].text;
+        }
+    }
+}
+
 TEST_F(Flying, LeftRudderSkidsTheBallRightAndYawsTheNoseLeft) {
     engageInCruise();
     run(1);
