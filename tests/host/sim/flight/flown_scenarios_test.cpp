@@ -185,10 +185,10 @@ TEST(CircuitScenario, RendersFromTakeOffToLanding) {
 double headingError(double heading, double target) { return std::remainder(heading - target, 360.0); }
 
 // The hand climb, then the autopilot engaged holding its pitch reference
-// (3 degrees nose up), the height and the heading; the set-heading knob's
+// (2 degrees nose up), about the height, and the heading; the set-heading knob's
 // 28 steps turning it onto 118; the bank knob's 28 steps banking it 14
 // degrees right, its heading hold off, and back level onto the set heading;
-// 8 more steps of the pitch knob holding 7 degrees; the sensitivity changed
+// 8 more steps of the pitch knob holding 6 degrees; the sensitivity changed
 // without losing the hold; and disengaged with the surfaces centred.
 TEST(AutopilotScenario, FliesWhatItsKnobsSet) {
     Flown flown = fly("autopilot.scn");
@@ -203,7 +203,7 @@ TEST(AutopilotScenario, FliesWhatItsKnobsSet) {
 
     const Reading& engaged = at["autopilot-engaged.png"];
     EXPECT_EQ(engaged.engaged, 1);
-    EXPECT_NEAR(engaged.pitch, 3, 0.5);
+    EXPECT_NEAR(engaged.pitch, 2, 0.5);
     EXPECT_NEAR(headingError(engaged.heading, 90), 0, 1);
 
     const Reading& turned = at["autopilot-new-heading.png"];
@@ -220,14 +220,15 @@ TEST(AutopilotScenario, FliesWhatItsKnobsSet) {
     const Reading& level = at["autopilot-level-again.png"];
     EXPECT_NEAR(level.bank, 0, 1);
     EXPECT_NEAR(headingError(level.heading, 118), 0, 2);
-    EXPECT_NEAR(level.pitch, 3, 1);
+    EXPECT_NEAR(level.pitch, 2, 1);
+    EXPECT_NEAR(level.altitude, engaged.altitude, 150);
 
     const Reading& pitched = at["autopilot-pitched.png"];
-    EXPECT_NEAR(pitched.pitch, 7, 1);
+    EXPECT_NEAR(pitched.pitch, 6, 1);
     EXPECT_GT(pitched.verticalSpeed, 0);
 
     const Reading& sensitive = at["autopilot-sensitivity.png"];
-    EXPECT_NEAR(sensitive.pitch, 3, 1);
+    EXPECT_NEAR(sensitive.pitch, 2, 1);
     EXPECT_NEAR(headingError(sensitive.heading, 118), 0, 2);
 
     const Reading& off = at["autopilot-off.png"];
