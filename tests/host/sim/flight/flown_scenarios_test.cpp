@@ -1,9 +1,9 @@
-// The shipped scenarios that the flight model flies, played on the real
-// airliner panel as `panelhost render` plays them: scenarios/circuit.scn
-// from the lined-up aircraft to a stop on the runway, and
-// scenarios/autopilot.scn, whose autopilot (the real plug-in on the panel)
-// flies the turns and attitudes its knobs set. Each is also rendered by
-// the command itself, small, to see every snapshot written.
+// The shipped scenarios that the flight model flies, on the real airliner
+// panel: scenarios/circuit.scn rendered by `panelhost render` as the main
+// job renders it, and scenarios/autopilot.scn played frame by frame as the
+// command plays it, its autopilot (the real plug-in on the panel) flying the
+// turns and attitudes its knobs set, and then rendered too. The renders are
+// small, to see every snapshot written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -46,7 +46,6 @@ void clearAutopilotSettings() {
 struct Reading {
     double time, altitude, airspeed, heading, setHeading, pitch, bank, verticalSpeed;
     double elevator, aileron, rudder, engaged;
-    bool onGround;
 };
 
 // A scenario played on panels/airliner.cfg: the readings at each of its
@@ -79,8 +78,7 @@ Flown fly(const std::string& scenarioFile) {
                                   v.number(var::heading), v.number(var::setHeading), v.number(var::pitch),
                                   v.number(var::bank), v.number(var::verticalSpeed),
                                   v.number(host::flightvar::elevator), v.number(host::flightvar::aileron),
-                                  v.number(host::flightvar::rudder), v.number(var::autopilotMaster),
-                                  simulation.flight().model.sensed().onGround};
+                                  v.number(host::flightvar::rudder), v.number(var::autopilotMaster)};
                 flown.order.push_back(file);
             };
             host::ScenarioPlayer player(scenario, simulation, stage, run.log);
@@ -152,27 +150,10 @@ const std::vector<std::string> kCircuitSnapshots = {
     "circuit-downwind.png",  "circuit-turn-final.png", "circuit-final.png", "circuit-flare.png",
     "circuit-stopped.png"};
 
-// Lined up on the runway, airborne from the lift-off to the flare, and
-// stopped on the runway at the end; every picture drawn, and the panel's
-// pictures differ from one stage of the flight to the next.
+// The circuit as the main job renders it: every snapshot drawn and each
+// picture different from the one before, from lined up on the runway to
+// stopped on it (circuit_test.cpp checks the flight itself at each one).
 TEST(CircuitScenario, RendersFromTakeOffToLanding) {
-    Flown flown = fly("circuit.scn");
-    ASSERT_TRUE(flown.played) << testing::PrintToString(flown.log);
-    EXPECT_THAT(flown.log, testing::IsEmpty());
-    ASSERT_EQ(flown.order, kCircuitSnapshots);
-    const Reading& lined = flown.at["circuit-lined-up.png"];
-    EXPECT_TRUE(lined.onGround);
-    EXPECT_LT(lined.airspeed, 1);
-    for (const char* name : {"circuit-climb.png", "circuit-turn-downwind.png", "circuit-downwind.png",
-                             "circuit-turn-final.png", "circuit-final.png"}) {
-        EXPECT_FALSE(flown.at[name].onGround) << name;
-        EXPECT_GT(flown.at[name].altitude, 300) << name;
-    }
-    const Reading& stopped = flown.at["circuit-stopped.png"];
-    EXPECT_TRUE(stopped.onGround);
-    EXPECT_LT(stopped.airspeed, 1);
-    EXPECT_NEAR(stopped.altitude, lined.altitude, 5);
-
     TempFolder out;
     const auto pictures = rendered("circuit.scn", kCircuitSnapshots, out);
     ASSERT_EQ(pictures.size(), kCircuitSnapshots.size());
