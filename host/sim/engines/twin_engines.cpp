@@ -50,7 +50,9 @@ void publish(VariableTable& v, int32_t id, double value, double& published) {
 void stepEngines(Simulation& sim, double seconds) {
     VariableTable& v = sim.variables();
     TwinEngines& twin = sim.engines();
-    const double ambient = ambientPressure(v.number(var::altitude));
+    // The air the engines breathe is the pressure at the aircraft, whatever
+    // the altimeter's setting.
+    const double ambient = ambientPressure(pressureAltitudeFeet(sim));
     const double airspeed = v.number(var::airspeed);
     for (int i = 0; i < 2; ++i) {
         const EngineVariables& ids = kEngineVariables[i];

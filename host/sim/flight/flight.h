@@ -25,6 +25,8 @@
 
 namespace host {
 
+class Simulation;
+
 struct Flight {
     flight::FlightModel model;
     bool running = false;
@@ -34,7 +36,19 @@ struct Flight {
     };
     Published published{};
     double gyroHeading = 0;       // degrees, the directional gyro's own heading
+    double gyroSpin = 1;          // its rotor's speed, a fraction of full: spun up as the flight starts
     double suction = -1;          // inHg last written
+    // An altitude below the ground or an airspeed beyond the aircraft taken
+    // from outside was reported, and no possible value has come since.
+    bool altitudeRefused = false, airspeedRefused = false;
 };
+
+// The pressure altitude at the aircraft, feet: the height in the standard
+// atmosphere of the static pressure there, what the engines breathe. While
+// the model flies it is the model's own altitude; with the model off it is
+// the altitude the scenario gave read back through the altimeter setting
+// (the reading plus the setting's height above that of 29.92 inHg). Never
+// the altimeter's reading itself, which moves with the setting.
+double pressureAltitudeFeet(Simulation& sim);
 
 }  // namespace host

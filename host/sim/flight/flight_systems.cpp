@@ -38,6 +38,23 @@ constexpr double kRegulatingSpeed = 1000;          // rpm
 // A free gyro keeps its direction in space, so on the turning earth the
 // directional gyro's heading falls 15.04 sin(latitude) degrees an hour.
 constexpr double kEarthRate = 15.041 / 3600;       // degrees a second
+// The directional gyro's rotor, turned by the suction (the vacuum system's
+// reading, variable 353): it runs at full speed from kGyroFullSuction up and
+// slower below, in proportion; it spins up to a new speed with a time
+// constant of kGyroSpinUp and runs down, on its bearings alone, more slowly.
+// From kGyroRigidSpin of its full speed up it keeps its direction in space
+// and its card follows every turn. Below that it has too little rigidity:
+// the card follows only that fraction of the turns, and friction in its
+// gimbals precesses it, the card creeping round by up to kGyroWander; a
+// stopped rotor leaves the card standing with the case.
+constexpr double kGyroFullSuction = 3.5;           // inHg
+constexpr double kGyroSpinUp = 45;                 // seconds
+constexpr double kGyroRunDown = 90;                // seconds
+constexpr double kGyroRigidSpin = 0.7;             // of its full speed
+constexpr double kGyroWander = 0.5;                // degrees a second, at half the rigid speed
+// The lowest pressure altitude taken from a hand-set altitude, feet: below
+// the lowest ground on earth.
+constexpr double kLowestPressureAltitude = -2000;
 
 double wrap360(double degrees) {
     const double d = std::fmod(degrees, 360.0);
@@ -60,29 +77,51 @@ void writeSuction(Simulation& sim, Flight& f) {
     sim.variables().set(flightvar::suction, suction);
 }
 
+// The gyro's rotor brought to the speed the suction turns it at.
+void spinGyro(Simulation& sim, Flight& f, double seconds) {
+    const double target = std::clamp(sim.variables().number(flightvar::suction) / kGyroFullSuction, 0.0, 1.0);
+    const double constant = target > f.gyroSpin ? kGyroSpinUp : kGyroRunDown;
+    f.gyroSpin = target + (f.gyroSpin - target) * std::exp(-seconds / constant);
+}
+
 // The true altitude in metres that an indicated altitude stands for; one
-// below the ground is put on the ground, with a message.
-double trueAltitude(Simulation& sim, double indicatedFeet, double ground) {
+// below the ground is put on the ground, with a message. A run of such
+// values (a `ramp` below the ground, a value set every frame) gives one
+// message, at its first: `reported` is true while the run lasts.
+double trueAltitude(Simulation& sim, double indicatedFeet, double ground, bool& reported) {
     const double metres = indicatedFeet * kFoot + settingAltitude(sim.variables());
-    if (metres >= ground) return metres;
-    char text[160];
-    std::snprintf(text, sizeof text, "flight model: altitude %.0f ft is below the ground (%.0f ft); the aircraft is put on it",
-                  indicatedFeet, (ground - settingAltitude(sim.variables())) / kFoot);
-    sim.log().warning(text);
+    if (metres >= ground) {
+        reported = false;
+        return metres;
+    }
+    if (!reported) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "flight model: altitude %.0f ft is below the ground (%.0f ft); the aircraft is put on it",
+                      indicatedFeet, (ground - settingAltitude(sim.variables())) / kFoot);
+        sim.log().warning(text);
+        reported = true;
+    }
     return ground;
 }
 
-double trueSpeed(Simulation& sim, double knots, double altitude) {
+// The true airspeed an indicated one stands for; one beyond the aircraft is
+// taken as its fastest, with one message for a run of them as above.
+double trueSpeed(Simulation& sim, double knots, double altitude, bool& reported) {
     const Air air = standardAir(altitude);
     const double fastest = calibratedAirspeedKnots(airliner::kFastestTrueAirspeed, air);
-    if (knots > fastest) {
-        char text[160];
-        std::snprintf(text, sizeof text, "flight model: airspeed %.0f kt is beyond the aircraft; %.0f kt is taken", knots,
-                      fastest);
-        sim.log().warning(text);
-        knots = fastest;
+    if (!(knots > fastest)) {
+        reported = false;
+        return trueAirspeedFromCalibrated(knots, air);
     }
-    return trueAirspeedFromCalibrated(knots, air);
+    if (!reported) {
+        char text[160];
+        std::snprintf(text, sizeof text, "flight model: airspeed %.0f kt is beyond the aircraft; %.0f kt is taken",
+                      knots, fastest);
+        sim.log().warning(text);
+        reported = true;
+    }
+    return trueAirspeedFromCalibrated(fastest, air);
 }
 
 void engage(Simulation& sim, Flight& f) {
@@ -93,11 +132,11 @@ void engage(Simulation& sim, Flight& f) {
     State s;
     s.latitude = v.number(var::latitude) * kDegree;
     s.longitude = v.number(var::longitude) * kDegree;
-    s.altitude = trueAltitude(sim, v.number(var::altitude), ground);
-    s.u = trueSpeed(sim, v.number(var::airspeed), s.altitude);
+    s.altitude = trueAltitude(sim, v.number(var::altitude), ground, f.altitudeRefused);
+    s.u = trueSpeed(sim, v.number(var::airspeed), s.altitude, f.airspeedRefused);
     setAttitude(s, v.number(var::bank) * kDegree, v.number(var::pitch) * kDegree, v.number(var::trueHeading) * kDegree);
     m.place(s);
-    f.gyroHeading = v.number(var::heading);
+    f.gyroHeading = std::isfinite(v.number(var::heading)) ? wrap360(v.number(var::heading)) : 0.0;
     f.running = true;
 }
 
@@ -110,11 +149,11 @@ void takeOverrides(Simulation& sim, Flight& f) {
     if (v.number(var::latitude) != p.latitude) s.latitude = v.number(var::latitude) * kDegree, moved = true;
     if (v.number(var::longitude) != p.longitude) s.longitude = v.number(var::longitude) * kDegree, moved = true;
     if (v.number(var::altitude) != p.altitude) {
-        s.altitude = trueAltitude(sim, v.number(var::altitude), f.model.groundElevation());
+        s.altitude = trueAltitude(sim, v.number(var::altitude), f.model.groundElevation(), f.altitudeRefused);
         moved = true;
     }
     if (v.number(var::airspeed) != p.airspeed) {
-        const double was = trueAirspeed(s), now = trueSpeed(sim, v.number(var::airspeed), s.altitude);
+        const double was = trueAirspeed(s), now = trueSpeed(sim, v.number(var::airspeed), s.altitude, f.airspeedRefused);
         if (was > 0.1) {
             s.u *= now / was, s.v *= now / was, s.w *= now / was;
         } else {
@@ -130,7 +169,11 @@ void takeOverrides(Simulation& sim, Flight& f) {
         setAttitude(s, roll, pitch, yaw);
         moved = true;
     }
-    if (v.number(var::heading) != p.gyroHeading) f.gyroHeading = v.number(var::heading);
+    // An infinite gyro heading has no direction to take: the gyro keeps its
+    // own, which the next reading writes back.
+    if (v.number(var::heading) != p.gyroHeading && std::isfinite(v.number(var::heading))) {
+        f.gyroHeading = wrap360(v.number(var::heading));
+    }
     if (moved) f.model.place(s);
 }
 
@@ -157,7 +200,10 @@ void writeReadings(Simulation& sim, Flight& f, double seconds) {
     const Air air = standardAir(s.altitude);
     // The heading's rate of change, degrees a second.
     const double turning = (s.q * std::sin(a.roll) + s.r * std::cos(a.roll)) / std::max(std::cos(a.pitch), 1e-3) / kDegree;
-    f.gyroHeading = wrap360(f.gyroHeading + (turning - kEarthRate * std::sin(s.latitude)) * seconds);
+    const double follows = std::min(1.0, f.gyroSpin / kGyroRigidSpin);
+    const double wander = kGyroWander * 4 * follows * (1 - follows);
+    f.gyroHeading =
+        wrap360(f.gyroHeading + ((turning - kEarthRate * std::sin(s.latitude)) * follows - wander) * seconds);
     const double trueHeading = wrap360(a.yaw / kDegree);
 
     const auto keep = [&](int32_t id, double value, double& published) {
@@ -188,6 +234,7 @@ void writeReadings(Simulation& sim, Flight& f, double seconds) {
 void stepFlight(Simulation& sim, double seconds) {
     Flight& f = sim.flight();
     writeSuction(sim, f);
+    spinGyro(sim, f, seconds);
     if (sim.variables().number(flightvar::engaged) == 0) {
         f.running = false;
         return;
@@ -205,6 +252,20 @@ void stepFlight(Simulation& sim, double seconds) {
 }
 
 }  // namespace
+
+double pressureAltitudeFeet(Simulation& sim) {
+    const Flight& f = sim.flight();
+    if (f.running) return f.model.state().altitude / kFoot;
+    const VariableTable& v = sim.variables();
+    // The setting's height above that of the standard 29.92 inHg, so that
+    // with the standard setting the reading is the pressure altitude exactly.
+    static const double standard = pressureAltitude(29.92 * isa::kPascalsPerInchHg);
+    const double feet = v.number(var::altitude) + (settingAltitude(v) - standard) / kFoot;
+    // An infinite altitude set from outside is taken at the atmosphere's
+    // nearest end rather than handed to the engines.
+    if (std::isnan(feet)) return 0;
+    return std::clamp(feet, kLowestPressureAltitude, isa::kCeiling / kFoot);
+}
 
 std::vector<SystemStep> flightSystems() { return {stepFlight}; }
 

@@ -2,7 +2,10 @@
 // what stops an engine and starts it again.
 #include "engine_fixture.h"
 
+#include <cmath>
+
 #include "host/sim/engines/piston_engine.h"
+#include "host/sim/flight/flight_variables.h"
 
 namespace {
 
@@ -98,6 +101,47 @@ TEST_F(Engines, GovernorHoldsSpeedAsTheThrottleMoves) {
     EXPECT_NEAR(rpm(0), 2350 - 400 * kFrame, 1e-6);
     run(2);
     EXPECT_EQ(rpm(0), 2000);
+}
+
+// The engines breathe the air at the aircraft: turning the altimeter's knob
+// moves its reading by some 900 ft an inch but not the manifold pressure.
+// With the model flying the pressure is the model's; with it off, the
+// altitude set is read back through the setting, so a reading of 5,000 ft
+// with 30.92 inHg set stands for a pressure altitude some 920 ft lower.
+TEST_F(Engines, AmbientPressureIsTheAirsAtTheAircraftNotTheAltimetersReading) {
+    // Two aircraft flown alike, the second's altimeter set an inch higher.
+    host::CapturedLog otherLog;
+    host::Simulation other(otherLog);
+    for (host::Simulation* s : {&sim, &other}) {
+        host::VariableTable& v = s->variables();
+        v.set(var::airspeed, 140);
+        v.set(var::altitude, 5000);
+        v.set(var::pitch, 1.4);
+        for (int e = 0; e < 2; ++e) v.set(kThrottle[e], kFull), v.set(kPropeller[e], propellerFor(2350));
+        v.set(host::flightvar::engaged, 1);
+        for (int i = 0; i < 18; ++i) s->advance(kFrame);
+    }
+    other.variables().set(var::pressureSettingInches, 30.92);
+    for (int i = 0; i < 18; ++i) sim.advance(kFrame), other.advance(kFrame);
+    EXPECT_NEAR(other.variables().number(var::altitude) - vars().number(var::altitude), 920, 40)
+        << "the altimeter moved with its setting";
+    EXPECT_EQ(other.variables().number(var::engine1Manifold), vars().number(var::engine1Manifold))
+        << "the engines did not";
+    EXPECT_EQ(host::pressureAltitudeFeet(sim), sim.flight().model.state().altitude / 0.3048);
+
+    struct Case {
+        double reading, setting, pressureAltitude;
+    } cases[] = {{5000, 29.92, 5000}, {5000, 30.92, 4080}, {0, 28.92, 950},
+                 {-INFINITY, 29.92, -2000}, {INFINITY, 29.92, 65617}};
+    for (const Case& c : cases) {
+        host::CapturedLog caseLog;
+        host::Simulation off(caseLog);
+        off.variables().set(var::altitude, c.reading);
+        off.variables().set(var::pressureSettingInches, c.setting);
+        EXPECT_NEAR(host::pressureAltitudeFeet(off), c.pressureAltitude, 15) << c.reading << " at " << c.setting;
+        off.advance(kFrame);
+        EXPECT_TRUE(std::isfinite(off.variables().number(var::engine1Manifold))) << c.reading;
+    }
 }
 
 TEST_F(Engines, IdleCutOffStopsItsEngineAndTheStarterBringsItBack) {

@@ -136,6 +136,46 @@ TEST_F(Flying, ControlEventsMoveTheSurfacesAndBadValuesAreRefusedOrClamped) {
     }
 }
 
+// A state written from outside that no aircraft could have, by a scenario's
+// `set` or `ramp`, is taken at the nearest possible value with one message
+// for the run of bad values, never as a NaN or infinity in the readings.
+TEST_F(Flying, ImpossibleStatesSetFromOutsideAreTakenAtTheNearestPossible) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        int32_t id;
+        double value;
+        const char* message;   // "" for none
+    } cases[] = {
+        {var::altitude, -inf, "is below the ground"},      {var::altitude, inf, ""},
+        {var::airspeed, inf, "is beyond the aircraft"},    {var::airspeed, -50, ""},
+        {var::pitch, inf, ""},                             {var::bank, -inf, ""},
+        {var::trueHeading, inf, ""},                       {var::heading, inf, ""},
+        {var::latitude, inf, ""},                          {var::longitude, -inf, ""},
+    };
+    for (const Case& c : cases) {
+        CapturedLog caseLog;
+        Simulation fresh(caseLog);
+        VariableTable& t = fresh.variables();
+        t.set(var::altitude, 5000);
+        t.set(var::airspeed, 140);
+        t.set(flightvar::engaged, 1);
+        fresh.advance(kFrame);
+        for (int frame = 0; frame < 30; ++frame) {
+            t.set(c.id, c.value);
+            fresh.advance(kFrame);
+        }
+        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.value));
+        for (int32_t id : {var::altitude, var::airspeed, var::pitch, var::bank, var::heading, var::trueHeading,
+                           var::latitude, var::longitude, var::verticalSpeed, var::turnRate, var::gLoad}) {
+            EXPECT_TRUE(std::isfinite(t.number(id))) << id;
+        }
+        if (*c.message) {
+            ASSERT_EQ(caseLog.lines.size(), 1u) << "one message for the run of bad values";
+            EXPECT_NE(caseLog.lines[0].text.find(c.message), std::string::npos) << caseLog.lines[0].text;
+        }
+    }
+}
+
 TEST_F(Flying, LeftRudderSkidsTheBallRightAndYawsTheNoseLeft) {
     engageInCruise();
     run(1);
@@ -144,6 +184,55 @@ TEST_F(Flying, LeftRudderSkidsTheBallRightAndYawsTheNoseLeft) {
     run(2);
     EXPECT_GT(get(var::ballPosition), 10);
     EXPECT_LT(std::fmod(get(var::trueHeading) - heading + 540, 360) - 180, -1);
+}
+
+// The directional gyro runs on suction. With both engines cut the pumps
+// stop, the rotor runs down, and from some 30 s on the gyro no longer
+// follows the turns and creeps; the engines started again spin it up, the
+// pilot sets it to the compass with the knob, and it follows once more.
+TEST_F(Flying, TheDirectionalGyroRunsDownWithoutSuctionAndFollowsAgainOnceSpunUp) {
+    engageInCruise();
+    v().set(var::altitude, 9000);   // room for a glide
+    run(5);
+    // How far the gyro turns against the heading's own rate over a turn:
+    // a roll to the right, held, then the ailerons centred.
+    auto gyroLagsTheTurn = [&] {
+        const double gyro = get(var::heading);
+        double turned = 0;
+        for (int i = 0; i < 40 * 30; ++i) {
+            v().set(flightvar::aileron, i < 3 * 30 ? 3000 : 0);
+            sim.advance(kFrame);
+            turned += get(var::turnRate) / kTurnUnitsPerDegree * kFrame;
+        }
+        EXPECT_GT(turned, 20);
+        return turned - std::remainder(get(var::heading) - gyro, 360.0);
+    };
+    EXPECT_NEAR(gyroLagsTheTurn(), 0, 1) << "spun up, it follows";
+
+    for (int32_t mixture : {var::engine1Mixture, var::engine2Mixture}) v().set(mixture, -4096);
+    run(20);
+    EXPECT_EQ(get(flightvar::suction), 0);
+    run(100);
+    EXPECT_GT(std::abs(gyroLagsTheTurn()), 10) << "run down, the card no longer follows the aircraft";
+    const double creeping = get(var::heading);
+    run(10);
+    EXPECT_GT(std::abs(std::remainder(get(var::heading) - creeping, 360.0)), 2) << "flying straight, it creeps";
+
+    for (int32_t mixture : {var::engine1Mixture, var::engine2Mixture}) v().set(mixture, 16384);
+    sim.sendKeyEvent(key::engine1Start, 0);
+    sim.sendKeyEvent(key::engine2Start, 0);
+    run(150);
+    EXPECT_EQ(get(flightvar::suction), 5.0);
+    // Set to the compass with the knob, a degree a click.
+    for (int clicks = 0; clicks < 360; ++clicks) {
+        const double error = std::remainder(get(var::heading) - get(var::magneticHeading), 360.0);
+        if (std::abs(error) <= 0.5) break;
+        sim.sendKeyEvent(error < 0 ? key::gyroAdjustUp : key::gyroAdjustDown, 0);
+    }
+    EXPECT_NEAR(std::remainder(get(var::heading) - get(var::magneticHeading), 360.0), 0, 0.5);
+    EXPECT_NEAR(gyroLagsTheTurn(), 0, 1) << "spun up again, it follows";
+    EXPECT_NEAR(std::remainder(get(var::heading) - get(var::magneticHeading), 360.0), 0, 1.5);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(Flying, StandingOnTheRunwayAtEngagement) {
