@@ -435,7 +435,13 @@ void FrontEnd::toggleFullScreen(PanelView& view) {
         place.size = std::pair{w, h};
     }
     std::string why;
-    if (!view.setFullScreen(!view.fullScreen(), why)) host_.log().warning("full screen: " + why);
+    if (!view.setFullScreen(!view.fullScreen(), why)) {
+        host_.log().warning("full screen: " + why);
+    } else {
+        const PanelWindow& w = panel_.windows()[size_t(view.panelWindow())];
+        const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+        host_.log().info(name + (view.fullScreen() ? ": full screen" : ": full screen off"));
+    }
     point();
 }
 
