@@ -324,7 +324,15 @@ int Panel::findPlacement(const std::string& name, std::string& why) const {
     std::vector<std::string> names;
     for (const PanelPlacement& p : placements_) {
         why += " " + gaugeKey(p.number) + " " + p.name() + ",";
-        names.push_back(bang != std::string::npos ? p.name() : p.gauge->name());
+        const std::string where = windowName(windows_[size_t(p.window)].section.number) + "/" + gaugeKey(p.number);
+        if (bang != std::string::npos) {
+            names.push_back(p.name());
+        } else if (slash != std::string::npos) {
+            names.push_back(where);
+        } else {
+            names.push_back(p.gauge->name());
+            names.push_back(gaugeKey(p.number));
+        }
     }
     if (why.back() == ',') why.pop_back();
     why += didYouMean(name, names);
