@@ -141,7 +141,7 @@ bool FrontEnd::create(std::string& error) {
         if (isMain) main_ = view.get();
         views_.push_back(std::move(view));
     }
-    activeView_ = main_;
+    activeView_ = helpView_ = main_;
     cursors_ = std::make_unique<Cursors>();
     for (auto& view : views_) {
         const PanelWindow& w = panel_.windows()[size_t(view->panelWindow())];
@@ -351,9 +351,9 @@ void FrontEnd::key(const SDL_KeyboardEvent& event, PanelView& view) {
     const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0, alt = (event.keysym.mod & KMOD_ALT) != 0;
     // Open help takes the keys that scroll it and Esc, which closes it.
     if (overlay_.helpOpen()) {
-        const int page = std::max(1, helpLinesShown(activeView_->pictureRect().h) - 1);
+        const int page = std::max(1, helpLinesShown(helpView_->pictureRect().h) - 1);
         switch (sym) {
-            case SDLK_ESCAPE: overlay_.helpFile.clear(); overlay_.helpText.clear(); return;
+            case SDLK_ESCAPE: return closeHelp();
             case SDLK_UP: return scrollHelp(-1);
             case SDLK_DOWN: return scrollHelp(1);
             case SDLK_PAGEUP: return scrollHelp(-page);
@@ -501,8 +501,7 @@ void FrontEnd::button(const SDL_MouseButtonEvent& event, PanelView& view, bool d
         // Help open, a press closes it; the menu open, a press on a row is
         // the menu's, and one elsewhere closes it and goes on to the panel.
         if (overlay_.helpOpen()) {
-            overlay_.helpFile.clear();
-            overlay_.helpText.clear();
+            closeHelp();
             point();
             return;
         }
@@ -534,7 +533,7 @@ void FrontEnd::button(const SDL_MouseButtonEvent& event, PanelView& view, bool d
 }
 
 void FrontEnd::scrollHelp(int lines) {
-    const SDL_Rect at = activeView_->pictureRect();
+    const SDL_Rect at = helpView_->pictureRect();
     const int last = std::max(0, int(wrapHelp(overlay_.helpText, at.w).size()) - helpLinesShown(at.h));
     overlay_.helpScroll = std::clamp(overlay_.helpScroll + lines, 0, last);
 }
@@ -615,15 +614,28 @@ void FrontEnd::showHelp(void* context, const char* file, const char* text, bool 
     FrontEnd& front = *static_cast<FrontEnd*>(context);
     // The log has its line as headless runs do.
     if (front.previousHelp_) front.previousHelp_(front.previousHelpContext_, file, text, error);
-    if (text == nullptr) {
-        front.overlay_.helpFile.clear();
-        front.overlay_.helpText.clear();
-        return;
-    }
+    if (text == nullptr) return front.closeHelp();
     front.overlay_.helpFile = file;
     front.overlay_.helpText = error ? std::string("This help cannot be shown: ") + text + "." : std::string(text);
     front.overlay_.helpScroll = 0;
     front.overlay_.windowMenuOpen = false;
+    // It is read in the window clicked, which comes up over the panel
+    // windows lying on it.
+    front.helpView_ = front.activeView_;
+    if (front.views_.size() > 1) SDL_RaiseWindow(front.helpView_->window());
+}
+
+void FrontEnd::closeHelp() {
+    if (!overlay_.helpOpen()) return;
+    overlay_.helpFile.clear();
+    overlay_.helpText.clear();
+    // The other shown windows come back up over the one it was read in,
+    // which keeps the keyboard.
+    if (views_.size() < 2) return;
+    for (auto& view : views_) {
+        if (view.get() != helpView_ && view->visible()) SDL_RaiseWindow(view->window());
+    }
+    SDL_SetWindowInputFocus(helpView_->window());
 }
 
 void FrontEnd::point() {
@@ -672,6 +684,8 @@ Overlay FrontEnd::overlayFor(const PanelView& view) const {
     if (&view != activeView_) {
         o.keyList = false;
         o.windowMenuOpen = false;
+    }
+    if (&view != helpView_) {
         o.helpFile.clear();
         o.helpText.clear();
     }

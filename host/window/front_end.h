@@ -109,8 +109,8 @@ public:
     bool paused() const { return paused_; }
     Cursor cursor() const { return cursors_->shown(); }
     // Everything drawn over the pictures: the tool tip and readout go to the
-    // window the pointer is in, the key list, menu and help to the one last
-    // clicked or typed in.
+    // window the pointer is in, the key list and menu to the one last clicked
+    // or typed in, help to the one clicked as it opened.
     const Overlay& overlay() const { return overlay_; }
     const std::optional<Pointed>& pointed() const { return pointed_; }
     // The main window's picture as last uploaded, overlay included.
@@ -152,6 +152,8 @@ private:
     bool menuPress(PanelView& view, int x, int y);
     // The help shown: scrolled by `lines` (clamped to the text).
     void scrollHelp(int lines);
+    // Esc, a click or the viewer's quit: the help closes.
+    void closeHelp();
     // The platform's help viewer shows its files here.
     static void showHelp(void* context, const char* file, const char* text, bool error);
     // The remembered layout: read before the windows open, kept as they close.
@@ -180,6 +182,7 @@ private:
     PanelView* main_ = nullptr;
     PanelView* pointerView_ = nullptr;   // the pointer is in it
     PanelView* activeView_ = nullptr;    // last clicked or typed in
+    PanelView* helpView_ = nullptr;      // where help is read
     PanelView* heldView_ = nullptr;      // where the held button was pressed
     std::unique_ptr<Cursors> cursors_;
     bool videoStarted_ = false;

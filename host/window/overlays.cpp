@@ -107,7 +107,7 @@ auto measured(Measure measure) {
     return result;
 }
 
-// The window menu's box and rows, centred on the picture.
+// The window menu's box and rows, across the top of the picture.
 struct MenuBox {
     double x = 0, y = 0, w = 0, h = 0;
     double line = 0;
@@ -135,8 +135,10 @@ MenuBox menuBox(cairo_t* cr, const Overlay& o, int width, int height) {
     m.w = std::ceil(std::max(headingWidth, m.keysWidth + 16 + doesWidth) + 4 * kPad);
     const double rows = double(std::max<size_t>(o.windowMenu.size(), 1));
     m.h = std::ceil(m.line * (rows + 2) + 2 * kPad);
+    // At the top, clear of the panel windows that usually sit over a main
+    // window's lower part.
     m.x = std::floor(std::max(0.0, (width - m.w) / 2));
-    m.y = std::floor(std::max(0.0, (height - m.h) / 2));
+    m.y = std::floor(std::max(0.0, std::min(24.0, height - m.h)));
     m.firstRow = m.y + kPad + m.line;
     return m;
 }
