@@ -65,7 +65,7 @@ void usage(std::FILE* out) {
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
                  "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
-                 "  --record FILE    records what the window shows, a picture a frame at the window's\n"
+                 "  --record FILE    records what the main window shows, a picture a frame at its\n"
                  "                   first size, with the gauges' sounds, as a video (the formats\n"
                  "                   and --video-quality of panelhost render --video); while it\n"
                  "                   records, the sounds go to the video, not the sound device\n"

@@ -131,10 +131,8 @@ bool FrontEnd::create(std::string& error) {
         if (options_.oneWindow && i != mainIndex) continue;
         const PanelWindow& w = panel_.windows()[i];
         const bool isMain = i == mainIndex;
-        const std::string title =
-            isMain ? options_.title
-                   : (w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title) + " - " + file +
-                         " - panelhost";
+        const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+        const std::string title = isMain ? options_.title : name + " - " + file + " - panelhost";
         auto view = PanelView::open(panel_, int(i), options_.oneWindow, title, placeOf(i, screen),
                                     !isMain && !w.open, error);
         if (!view) return false;
@@ -164,6 +162,7 @@ bool FrontEnd::create(std::string& error) {
     simulatedStart_ = simulation_.time();
     host_.setTimerClock([this] { return simulatedStart_ + (now() - wallStart_); });
     setTitle();
+    opened_ = true;
     return true;
 }
 
@@ -212,13 +211,11 @@ SDL_Rect FrontEnd::placeOf(size_t index, const SDL_Rect& screen) {
                                                                     : nullptr;
     if (before && before->size) std::tie(place.w, place.h) = *before->size;
     if (before && before->position) std::tie(place.x, place.y) = *before->position;
-    place.w = std::max(PanelView::kSmallestWindow, place.w);
-    place.h = std::max(PanelView::kSmallestWindow, place.h);
     return place;
 }
 
 FrontEnd::~FrontEnd() {
-    if (main_) {
+    if (opened_) {
         rememberLayout();
         platformSetForegroundWindow(nullptr);
         platformRegisterWindow(MainWindowClassName, nullptr, nullptr);

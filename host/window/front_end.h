@@ -201,6 +201,7 @@ private:
 
     Overlay overlay_;
     std::vector<int> menuWindows_;   // the window number of each windowMenu row
+    bool opened_ = false;   // every window open and the platform's services handed over
     bool running_ = true;
     bool paused_ = false;
     bool design_ = false;
