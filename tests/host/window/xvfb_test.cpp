@@ -187,6 +187,14 @@ protected:
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);   // no layout remembered from elsewhere
             ::unsetenv("SDL_VIDEODRIVER");
+            // SDL's own renderer draws the window: no GL driver between.
+            ::setenv("SDL_RENDER_DRIVER", "software", 1);
+            // Under the sanitizers, the X libraries SDL loads keep a little
+            // memory for the process's life and are unloaded as it quits, so
+            // a leak check at exit cannot tell what it is; the front end's own
+            // memory is checked in-process by window_tests.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
             ::execl(PANELHOST, "panelhost", "fly", panelFile.c_str(), "--gauges", PANEL_GAUGE_DIR, "--sound", "none",
                     "--out", folder.path().c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
