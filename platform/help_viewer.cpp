@@ -94,3 +94,10 @@ void platformSetHelpDisplay(HelpDisplay target, void* context) {
     d.display = target ? target : standardErrorDisplay;
     d.context = target ? context : nullptr;
 }
+
+void platformGetHelpDisplay(HelpDisplay* target, void** context) {
+    Display& d = display();
+    std::lock_guard guard(d.lock);
+    if (target) *target = d.display;
+    if (context) *context = d.context;
+}

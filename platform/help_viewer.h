@@ -36,5 +36,8 @@ using HelpDisplay = void (*)(void* context, const char* file, const char* text, 
 // Host side: where help goes; null restores the default, which writes one
 // line to the standard error stream.
 PLATFORM_API void platformSetHelpDisplay(HelpDisplay display, void* context);
+// Host side: the display help goes to now, so a front end that shows help
+// itself can pass each on to it and put it back when it closes.
+PLATFORM_API void platformGetHelpDisplay(HelpDisplay* display, void** context);
 
 }  // extern "C"

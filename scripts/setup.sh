@@ -9,7 +9,7 @@ packages=(
   fonts-dseg fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-multilib clang python3
-  zlib1g-dev xvfb
+  zlib1g-dev xvfb xdotool libx11-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
 )
 

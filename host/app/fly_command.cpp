@@ -37,14 +37,16 @@ void usage(std::FILE* out) {
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
                  "                     [--record FILE.mp4|FILE.webm [--video-quality Q]]\n"
-                 "                     [--design] [--verbose]\n"
+                 "                     [--one-window] [--design] [--verbose]\n"
                  "\n"
-                 "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
-                 "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
-                 "the keys below, or play a scenario in real time.\n"
+                 "Shows the panel file PANEL, each of its windows a window of the desktop, and runs\n"
+                 "it on the wall clock: click, hold and drag the gauges' knobs and switches with\n"
+                 "the mouse, fly by hand with the keys below, or play a scenario in real time.\n"
                  "\n"
                  "  --scale F        device pixels per design unit at the start (default 1, at most\n"
-                 "                   16); the window can be resized and the panel follows it\n"
+                 "                   16) for every window; without it a window_size= in the panel\n"
+                 "                   file sizes its window. Windows can be resized; the panel follows\n"
+                 "  --one-window     one window: the panel's other windows drawn over the main one\n"
                  "  --night          starts at night (N switches)\n"
                  "  --scenario FILE  plays a scenario (docs/scenarios.md) in real time; its snapshots\n"
                  "                   are written to the --out folder\n"
@@ -63,7 +65,7 @@ void usage(std::FILE* out) {
                  "  --out DIR        where snapshots and screenshots go (default: the current folder)\n"
                  "  --navaids FILE   the radio world's stations: a nav.dat file (version 810, plain\n"
                  "                   or gzip); default the scenario's or panel's, else the Bay area's\n"
-                 "  --record FILE    records what the window shows, a picture a frame at the window's\n"
+                 "  --record FILE    records what the main window shows, a picture a frame at its\n"
                  "                   first size, with the gauges' sounds, as a video (the formats\n"
                  "                   and --video-quality of panelhost render --video); while it\n"
                  "                   records, the sounds go to the video, not the sound device\n"
@@ -100,6 +102,8 @@ struct Options {
     bool night = false;
     bool verbose = false;
     bool design = false;
+    bool scaleGiven = false;
+    bool oneWindow = false;
     double rate = host::FrameClock::kDefaultRate;
     host::window::SoundChoice sound = host::window::SoundChoice::Device;
     std::vector<std::string> gauges;
@@ -123,6 +127,8 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             o.verbose = true;
         } else if (arg == "--design") {
             o.design = true;
+        } else if (arg == "--one-window") {
+            o.oneWindow = true;
         } else if (arg == "--navaids") {
             if (!line.value(v)) return badUsage(arg + " needs a value");
             o.navaids = v;
@@ -157,6 +163,7 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
             } else if (arg == "--scale") {
                 if (!(n > 0) || n > kHighestScale) return badUsage("--scale takes a number above 0 and at most 16");
                 o.scale = n;
+                o.scaleGiven = true;
             } else {
                 if (!host::FrameClock::validRate(n)) return badUsage("--rate takes frames per second from 1 to 1000");
                 o.rate = n;
@@ -298,6 +305,8 @@ int flyCommand(int argc, char** argv) {
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel),
         .design = o.design, .layoutFile = host::window::layoutFileFor(o.panel)};
+    options.panelSizes = !o.scaleGiven;
+    options.oneWindow = o.oneWindow;
     Recording recording;
     options.onFrameBegin = [&](double time) { recording.advance(time); };
     options.onFrameDrawn = [&](cairo_surface_t* picture) { recording.add(picture); };

@@ -140,9 +140,10 @@ void Host::draw(GaugeInstance& gauge) {
 
 void Host::frame() {
     input_.tick(simulation_.time());
-    // The plug-ins' window timers, on the simulation's clock, so that a run
-    // fires them at the same simulated instants every time.
-    platformRunDueTimers(simulation_.time());
+    // The plug-ins' window timers, on the simulation's clock unless a front
+    // end gave another, so that a scripted run fires them at the same
+    // simulated instants every time.
+    platformRunDueTimers(timerClock_ ? timerClock_() : simulation_.time());
     for (const auto& gauge : gauges_) {
         update(*gauge);
         generate(*gauge, 0);

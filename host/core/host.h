@@ -10,6 +10,7 @@
 // Host that is active in the process.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,9 +94,13 @@ public:
     void generate(GaugeInstance& gauge, uint32_t phase);
     void draw(GaugeInstance& gauge);
     // The click repeats due by the simulation's time, the platform's window
-    // timers due by it (platform/window_timers.h), then one frame of
-    // every installed gauge.
+    // timers due by the timer clock (platform/window_timers.h), then one
+    // frame of every installed gauge.
     void frame();
+    // The clock the window timers run on, in seconds: the simulation's time
+    // unless a front end hands in another (a window's wall clock); empty
+    // brings the simulation's back.
+    void setTimerClock(std::function<double()> clock) { timerClock_ = std::move(clock); }
 
     const std::vector<std::unique_ptr<GaugeInstance>>& gauges() const { return gauges_; }
     const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
@@ -150,6 +155,7 @@ private:
     Log& log_;
     SimulationPort& simulation_;
     Input input_;
+    std::function<double()> timerClock_;   // empty: the simulation's time
     ServiceTrace* trace_ = nullptr;
     std::vector<std::unique_ptr<Module>> modules_;
     std::vector<std::unique_ptr<GaugeInstance>> gauges_;

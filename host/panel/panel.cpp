@@ -10,7 +10,7 @@
 #include "host/base/files.h"
 #include "host/core/module.h"
 #include "host/panel/background_picture.h"
-#include "host/panel/name_suggestions.h"
+#include "host/base/name_suggestions.h"
 #include "host/panel/plugin_search.h"
 
 namespace host {
@@ -34,14 +34,13 @@ std::string gaugeKey(int number) {
     return text;
 }
 
-// The top-left corner of a window of size (w, h) anchored on a canvas.
-void anchor(int position, double canvasW, double canvasH, double w, double h, double& x, double& y) {
-    const int column = position % 3, row = position / 3;
-    x = column == 0 ? 0 : column == 1 ? (canvasW - w) / 2 : canvasW - w;
-    y = row == 0 ? 0 : row == 1 ? (canvasH - h) / 2 : canvasH - h;
-}
-
 }  // namespace
+
+void anchorWindow(int position, double areaW, double areaH, double w, double h, double& x, double& y) {
+    const int column = position % 3, row = position / 3;
+    x = column == 0 ? 0 : column == 1 ? (areaW - w) / 2 : areaW - w;
+    y = row == 0 ? 0 : row == 1 ? (areaH - h) / 2 : areaH - h;
+}
 
 void Panel::error(int line, const std::string& message) {
     ++errors_;
@@ -224,9 +223,11 @@ void Panel::sizeWindow(PanelWindow& window) {
 void Panel::layout(double scale) {
     if (!(scale > 0) || !std::isfinite(scale)) return;
     scale_ = scale;
+    apart_ = false;
     for (PanelWindow& w : windows_) {
         w.shown = false;
         w.device = Rect{};
+        w.scale = scale;
     }
     if (windows_.empty()) return;
     PanelWindow& main = windows_[size_t(mainWindow_)];
@@ -243,7 +244,7 @@ void Panel::layout(double scale) {
             x = w.section.windowPos->first * canvasWidth_;
             y = w.section.windowPos->second * canvasHeight_;
         } else {
-            anchor(w.section.position.value_or(0), canvasWidth_, canvasHeight_, width, height, x, y);
+            anchorWindow(w.section.position.value_or(0), canvasWidth_, canvasHeight_, width, height, x, y);
         }
         w.device = Rect{x, y, width, height};
     }
@@ -252,6 +253,25 @@ void Panel::layout(double scale) {
         p.shown = w.shown;
         p.device = Rect{w.device.x + p.design.x * scale, w.device.y + p.design.y * scale, p.design.width * scale,
                         p.design.height * scale};
+    }
+}
+
+void Panel::layoutWindow(int window, double scale) {
+    if (!(scale > 0) || !std::isfinite(scale) || window < 0 || size_t(window) >= windows_.size()) return;
+    apart_ = true;
+    PanelWindow& w = windows_[size_t(window)];
+    w.scale = scale;
+    w.shown = w.open || window == mainWindow_;
+    w.device = w.shown ? Rect{0, 0, w.width * scale, w.height * scale} : Rect{};
+    if (window == mainWindow_) {
+        scale_ = scale;
+        canvasWidth_ = std::max(1, int(std::lround(w.device.width)));
+        canvasHeight_ = std::max(1, int(std::lround(w.device.height)));
+    }
+    for (PanelPlacement& p : placements_) {
+        if (p.window != window) continue;
+        p.shown = w.shown;
+        p.device = Rect{p.design.x * scale, p.design.y * scale, p.design.width * scale, p.design.height * scale};
     }
 }
 
@@ -301,8 +321,21 @@ int Panel::findPlacement(const std::string& name, std::string& why) const {
     }
     why = "no gauge \"" + name + "\" on the panel; it has:";
     if (placements_.empty()) why += " none";
-    for (const PanelPlacement& p : placements_) why += " " + gaugeKey(p.number) + " " + p.name() + ",";
+    std::vector<std::string> names;
+    for (const PanelPlacement& p : placements_) {
+        why += " " + gaugeKey(p.number) + " " + p.name() + ",";
+        const std::string where = windowName(windows_[size_t(p.window)].section.number) + "/" + gaugeKey(p.number);
+        if (bang != std::string::npos) {
+            names.push_back(p.name());
+        } else if (slash != std::string::npos) {
+            names.push_back(where);
+        } else {
+            names.push_back(p.gauge->name());
+            names.push_back(gaugeKey(p.number));
+        }
+    }
     if (why.back() == ',') why.pop_back();
+    why += didYouMean(name, names);
     return -1;
 }
 
@@ -320,7 +353,7 @@ void Panel::facePoint(const PanelPlacement& p, double x, double y, int& fx, int&
     fy = toPixel((y - p.device.y) * p.gauge->height / p.device.height);
 }
 
-bool Panel::press(double x, double y, MouseButton button, double time) {
+bool Panel::press(double x, double y, MouseButton button, double time, int window) {
     held_ = -1;
     host_.input().release(time);
     // First the gauges under the point, topmost first; then, where none of
@@ -329,7 +362,10 @@ bool Panel::press(double x, double y, MouseButton button, double time) {
     for (const bool under : {true, false}) {
         for (size_t i = placements_.size(); i-- > 0;) {
             const PanelPlacement& p = placements_[i];
-            if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || p.device.holds(x, y) != under) continue;
+            if (!p.shown || (window >= 0 && p.window != window) || p.gauge->width <= 0 || p.gauge->height <= 0 ||
+                p.device.holds(x, y) != under) {
+                continue;
+            }
             int fx = 0, fy = 0;
             facePoint(p, x, y, fx, fy);
             if (host_.input().press(*p.gauge, fx, fy, button, time)) {
@@ -344,7 +380,9 @@ bool Panel::press(double x, double y, MouseButton button, double time) {
 void Panel::move(double x, double y, double time) {
     // A pointer off the canvas (it has left the window) moves nothing: what
     // the held area took last stands until the pointer comes back.
-    const bool onCanvas = x >= 0 && y >= 0 && x < canvasWidth_ && y < canvasHeight_;
+    // Laid out apart, each window is a canvas of its own.
+    bool onCanvas = x >= 0 && y >= 0 && x < canvasWidth_ && y < canvasHeight_;
+    if (apart_ && held_ >= 0) onCanvas = windows_[size_t(placements_[size_t(held_)].window)].device.holds(x, y);
     if (held_ < 0 || !host_.input().held() || !onCanvas) {
         host_.input().tick(time);
         return;

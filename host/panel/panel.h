@@ -49,6 +49,7 @@ struct PanelWindow {
     std::unique_ptr<Image> background;     // the file= picture, when it was read
     ColourWord backgroundColour = 0;       // background_color, or the default dark grey
     Rect device;                           // on the canvas; empty while not shown
+    double scale = 1;                      // device pixels per design unit, as laid out
     bool open = false;                     // wanted on the panel: visible= at the start, then setWindowOpen
     bool shown = false;                    // open and laid out
 };
@@ -66,6 +67,10 @@ struct PanelPlacement {
     // "module!gauge".
     std::string name() const { return module + "!" + gauge->name(); }
 };
+
+// The top-left corner of a window of size (w, h) anchored on an area of
+// areaW x areaH by its position= (0 top left, 1 top centre, ... 8 bottom right).
+void anchorWindow(int position, double areaW, double areaH, double w, double h, double& x, double& y);
 
 class Panel {
 public:
@@ -101,6 +106,15 @@ public:
 
     // Computes every device rectangle for `scale` device pixels per design unit.
     void layout(double scale);
+    // Lays one window (an index into windows()) out on its own, as a desktop
+    // window of its own shows it: its rectangle at (0, 0) at `scale` device
+    // pixels per design unit, shown while open (the main window always), its
+    // placements with it; the other windows keep their layout. Once a window
+    // is laid out on its own the panel's windows overlap on the canvas, so
+    // points are given with the window they are in (press, below).
+    void layoutWindow(int window, double scale);
+    // Whether the last layout was layoutWindow's.
+    bool laidOutApart() const { return apart_; }
     // The main window's index in windows(): the first with visible=1.
     int mainWindow() const { return mainWindow_; }
     // Opens or closes the window numbered `number` (NN of [WindowNN]) over
@@ -127,7 +141,9 @@ public:
     // button is held go to the same gauge, mapped the same way, also beyond
     // its rectangle; a move off the canvas is dropped, so a drag that leaves
     // the window keeps the value it last gave.
-    bool press(double x, double y, MouseButton button, double time);
+    // With `window` (an index into windows()), only that window's placements
+    // take the press, and a held drag's move is dropped outside that window.
+    bool press(double x, double y, MouseButton button, double time, int window = -1);
     void move(double x, double y, double time);
     void release(double time);
 
@@ -148,6 +164,7 @@ private:
     double scale_ = 1;
     int canvasWidth_ = 0, canvasHeight_ = 0;
     int held_ = -1;   // placement that took the held press
+    bool apart_ = false;
     int mainWindow_ = 0;
 };
 

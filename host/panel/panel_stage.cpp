@@ -14,7 +14,8 @@ int PanelStage::findGauge(const std::string& name, std::string& why) {
 void PanelStage::press(int gauge, double x, double y, MouseButton button, double time) {
     double cx = 0, cy = 0;
     panel_.canvasPoint(gauge, x, y, cx, cy);
-    panel_.press(cx, cy, button, time);
+    // Windows laid out apart overlap on the canvas: the point is the gauge's window's.
+    panel_.press(cx, cy, button, time, panel_.laidOutApart() ? panel_.placements()[size_t(gauge)].window : -1);
 }
 
 void PanelStage::move(int gauge, double x, double y, double time) {

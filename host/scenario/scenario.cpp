@@ -10,6 +10,7 @@
 
 #include "framework/ids.h"
 #include "host/base/files.h"
+#include "host/base/name_suggestions.h"
 #include "host/base/quoting.h"
 #include "host/base/numbers.h"
 #include "host/sim/key_events.h"
@@ -20,6 +21,18 @@
 namespace host {
 
 namespace {
+
+// The names a scenario may give, for "did you mean" when one is not found.
+std::vector<std::string> variableNames() {
+    std::vector<std::string> names;
+    for (const VariableInfo& v : variableCatalogue()) names.emplace_back(v.name);
+    return names;
+}
+std::vector<std::string> keyEventNames() {
+    std::vector<std::string> names;
+    for (const KeyEventInfo& k : keyEventCatalogue()) names.emplace_back(k.name);
+    return names;
+}
 
 constexpr double kDue = 1e-9;   // an action is due in a frame this close before its time
 
@@ -127,7 +140,7 @@ private:
             if (!info) return fail("host variable " + name + " is not in the host's variable table");
         } else {
             info = findVariable(name);
-            if (!info) return fail("no host variable named " + quote(name));
+            if (!info) return fail("no host variable named " + quote(name) + didYouMean(name, variableNames()));
         }
         if (info->id == var::clockHours || info->id == var::clockMinutes || info->id == var::clockSeconds ||
             info->id == var::runningTime) {
@@ -168,7 +181,7 @@ private:
                 if (!info) return fail("key event " + name + " has no handler in this host");
             } else {
                 info = findKeyEvent(name);
-                if (!info) return fail("no key event named " + quote(name));
+                if (!info) return fail("no key event named " + quote(name) + didYouMean(name, keyEventNames()));
             }
             out.keyEvent = info->id;
             if (has()) {

@@ -80,11 +80,11 @@ std::string windowName(const PanelWindow& w) {
 
 }  // namespace
 
-void drawDesignOverlay(cairo_t* cr, const Panel& panel) {
+void drawDesignOverlay(cairo_t* cr, const Panel& panel, int window) {
     cairo_save(cr);
     cairo_set_line_width(cr, 1.0);
     for (const PanelPlacement& p : panel.placements()) {
-        if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0) continue;
+        if (!p.shown || (window >= 0 && p.window != window) || p.gauge->width <= 0 || p.gauge->height <= 0) continue;
         const double sx = p.device.width / p.gauge->width, sy = p.device.height / p.gauge->height;
         // Click areas first, so the placement's box and name stay readable over them.
         cairo_set_source_rgb(cr, kAreaColour.r, kAreaColour.g, kAreaColour.b);
@@ -116,26 +116,30 @@ void drawDesignOverlay(cairo_t* cr, const Panel& panel) {
     cairo_restore(cr);
 }
 
-std::string designReadout(Panel& panel, double x, double y) {
+std::string designReadout(Panel& panel, double x, double y, int window) {
     // The topmost shown window under the point: the others are drawn over
     // the main one, in number order.
     const PanelWindow* under = nullptr;
-    for (const PanelWindow& w : panel.windows()) {
-        if (w.shown && w.device.holds(x, y)) under = &w;
+    for (size_t i = 0; i < panel.windows().size(); ++i) {
+        const PanelWindow& w = panel.windows()[i];
+        if (w.shown && (window < 0 || int(i) == window) && w.device.holds(x, y)) under = &w;
     }
     if (!under) return "";
     char text[256];
     std::snprintf(text, sizeof text, "%s at %.1f, %.1f design units", windowName(*under).c_str(),
-                  (x - under->device.x) / panel.scale(), (y - under->device.y) / panel.scale());
+                  (x - under->device.x) / under->scale, (y - under->device.y) / under->scale);
     std::string out = text;
     const std::vector<PanelPlacement>& placements = panel.placements();
     for (size_t i = placements.size(); i-- > 0;) {
         const PanelPlacement& p = placements[i];
-        if (!p.shown || !p.device.holds(x, y) || p.gauge->width <= 0 || p.gauge->height <= 0) continue;
+        if (!p.shown || (window >= 0 && p.window != window) || !p.device.holds(x, y) || p.gauge->width <= 0 ||
+            p.gauge->height <= 0) {
+            continue;
+        }
         // The background pixel as a press maps it.
         const int fx = int(std::floor((x - p.device.x) * p.gauge->width / p.device.width));
         const int fy = int(std::floor((y - p.device.y) * p.gauge->height / p.device.height));
-        const std::optional<Pointed> pointed = pointedAt(panel, x, y);
+        const std::optional<Pointed> pointed = pointedAt(panel, x, y, window);
         const Cursor cursor = pointed && pointed->placement == int(i) ? pointed->cursor : CursorNone;
         std::snprintf(text, sizeof text, " | gauge%02d %s at %d, %d gauge pixels, cursor %s", p.number,
                       p.gauge->name(), fx, fy, cursorWord(cursor));

@@ -18,13 +18,15 @@
 
 namespace host::window {
 
-// Draws the boxes and areas on a picture of the panel's canvas.
-void drawDesignOverlay(cairo_t* cr, const Panel& panel);
+// Draws the boxes and areas on a picture of the panel's canvas. With
+// `window` (an index into Panel::windows()), only that window's: for a
+// window laid out apart (Panel::layoutWindow).
+void drawDesignOverlay(cairo_t* cr, const Panel& panel, int window = -1);
 
 // "window00 (Main panel) at 123.4, 56.7 design units | gauge02 NAME at
 // 71, 262 gauge pixels, cursor up" for canvas point (x, y): the topmost
 // shown window and placement under it, and the cursor of the area there;
-// "" off the panel's windows.
-std::string designReadout(Panel& panel, double x, double y);
+// "" off the panel's windows. `window` as for drawDesignOverlay().
+std::string designReadout(Panel& panel, double x, double y, int window = -1);
 
 }  // namespace host::window

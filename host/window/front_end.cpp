@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "host/window/design_overlay.h"
+#include "host/window/overlays.h"
 #include "host/window/tool_tips.h"
 #include "host/window/wheel.h"
 #include "platform/foreground_window.h"
@@ -18,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The smallest window, so the panel never shrinks to nothing.
-constexpr int kSmallestWindow = 64;
 // A loop that falls this far behind its frames (a busy machine, a window
 // being dragged) starts afresh rather than racing to catch up.
 constexpr double kGreatestLag = 0.25;
@@ -87,18 +87,15 @@ FrontEnd::FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenari
     stage_.onLighting = [this](bool night) { lighting_.night = night; };
     stage_.onSnapshot = [this](const std::string& file, int line) { snapshot(file, line); };
     player_.bind();
-    for (const PanelWindow& w : panel.windows()) {
-        if (!w.section.visible) continue;
-        designWidth_ = std::max(w.width, 1e-6);
-        designHeight_ = std::max(w.height, 1e-6);
-        break;
-    }
     restingSince_ = now();
 }
 
 bool FrontEnd::create(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Closing the main window quits; closing another hides it, even when it
+    // is the last one SDL sees.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (SDL: ") + SDL_GetError() + ")";
         return false;
@@ -118,68 +115,115 @@ bool FrontEnd::create(std::string& error) {
     }
     SDL_StopTextInput();
 
-    panel_.layout(options_.scale);
-    // A window larger than the screen would hide part of the panel: it opens
-    // at the largest scale that fits instead.
+    // The remembered layout says which windows are shown before they open.
+    if (!options_.layoutFile.empty()) {
+        if (auto layout = readLayout(options_.layoutFile, host_.log())) remembered_ = *layout;
+    }
+    for (const auto& [number, place] : remembered_.windows) {
+        if (place.shown) panel_.setWindowOpen(number, *place.shown);
+    }
+
     SDL_Rect screen{};
-    if (SDL_GetDisplayUsableBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0 &&
-        (panel_.canvasWidth() > screen.w || panel_.canvasHeight() > screen.h)) {
-        const double fitting = options_.scale * std::min(double(screen.w) / panel_.canvasWidth(),
-                                                         double(screen.h) / panel_.canvasHeight());
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "at scale %g the panel is %d x %d pixels, more than the screen's %d x %d; the window opens at "
-                      "scale %.3g",
-                      options_.scale, panel_.canvasWidth(), panel_.canvasHeight(), screen.w, screen.h, fitting);
-        host_.log().info(text);
-        panel_.layout(fitting);
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0) screen = SDL_Rect{0, 0, 0, 0};
+    const size_t mainIndex = size_t(panel_.mainWindow());
+    const std::string file = fs::path(panel_.path()).filename().string();
+    for (size_t i = 0; i < panel_.windows().size(); ++i) {
+        if (options_.oneWindow && i != mainIndex) continue;
+        const PanelWindow& w = panel_.windows()[i];
+        const bool isMain = i == mainIndex;
+        const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+        const std::string title = isMain ? options_.title : name + " - " + file + " - panelhost";
+        auto view = PanelView::open(panel_, int(i), options_.oneWindow, title, placeOf(i, screen),
+                                    !isMain && !w.open, error);
+        if (!view) return false;
+        if (isMain) main_ = view.get();
+        views_.push_back(std::move(view));
     }
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               std::max(kSmallestWindow, panel_.canvasWidth()),
-                               std::max(kSmallestWindow, panel_.canvasHeight()),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        error = std::string("no window opens on the display (SDL: ") + SDL_GetError() + ")";
-        return false;
-    }
-    windowId_ = SDL_GetWindowID(window_);
-    SDL_SetWindowMinimumSize(window_, kSmallestWindow, kSmallestWindow);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error = std::string("the window cannot be drawn on (SDL: ") + SDL_GetError() + ")";
-        return false;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        const int limit = std::min(info.max_texture_width > 0 ? info.max_texture_width : kLargestPicture,
-                                   info.max_texture_height > 0 ? info.max_texture_height : kLargestPicture);
-        largestTexture_ = std::min(limit, kLargestPicture);
-    }
+    activeView_ = helpView_ = main_;
     cursors_ = std::make_unique<Cursors>();
-    // The click players set their sound's cooperative level for this window.
-    platformSetForegroundWindow(reinterpret_cast<WindowHandle>(window_));
-    // The plug-ins find the host's main window by its class name.
-    platformRegisterWindow(MainWindowClassName, nullptr, reinterpret_cast<WindowHandle>(window_));
-    setTitle();
-    restoreLayout();
-    fit();
-    if (!texture_) {
-        error = std::string("the window cannot show the panel (SDL: ") + SDL_GetError() + ")";
-        return false;
+    for (auto& view : views_) {
+        const PanelWindow& w = panel_.windows()[size_t(view->panelWindow())];
+        const auto place = remembered_.windows.find(w.section.number);
+        const bool full = place != remembered_.windows.end() ? place->second.fullScreen
+                          : view.get() == main_                ? remembered_.unnumbered.fullScreen
+                                                               : false;
+        std::string why;
+        if (full && !view->setFullScreen(true, why)) host_.log().warning("full screen: " + why);
     }
+    // The click players set their sound's cooperative level for the main window.
+    platformSetForegroundWindow(reinterpret_cast<WindowHandle>(main_->window()));
+    // The plug-ins find the host's main window by its class name.
+    platformRegisterWindow(MainWindowClassName, nullptr, reinterpret_cast<WindowHandle>(main_->window()));
+    // Help the plug-ins open is shown over the window; the log still has its line.
+    platformGetHelpDisplay(&previousHelp_, &previousHelpContext_);
+    platformSetHelpDisplay(showHelp, this);
+    // The window timers run on the wall clock, from the simulation's time now.
+    wallStart_ = now();
+    simulatedStart_ = simulation_.time();
+    host_.setTimerClock([this] { return simulatedStart_ + (now() - wallStart_); });
+    setTitle();
+    opened_ = true;
     return true;
 }
 
+SDL_Rect FrontEnd::placeOf(size_t index, const SDL_Rect& screen) {
+    const PanelWindow& w = panel_.windows()[index];
+    const bool isMain = int(index) == panel_.mainWindow();
+    SDL_Rect place{int(SDL_WINDOWPOS_UNDEFINED), int(SDL_WINDOWPOS_UNDEFINED), 0, 0};
+    // The window itself: as the panel file sizes it, else its design size at
+    // the scale, but no larger than the screen.
+    const bool sized = options_.panelSizes && !options_.oneWindow && w.section.windowSize && screen.w > 0;
+    if (sized) {
+        place.w = int(std::lround(w.section.windowSize->first * screen.w));
+        place.h = int(std::lround(w.section.windowSize->second * screen.h));
+    } else {
+        double scale = options_.scale;
+        const double width = w.width * scale, height = w.height * scale;
+        if (screen.w > 0 && (width > screen.w || height > screen.h)) {
+            const double fitting = scale * std::min(screen.w / width, screen.h / height);
+            char text[240];
+            std::snprintf(text, sizeof text,
+                          "at scale %g %s is %d x %d pixels, more than the screen's %d x %d; the window opens at "
+                          "scale %.3g",
+                          scale, isMain ? "the panel" : ("window " + std::to_string(w.section.number)).c_str(), int(std::lround(width)),
+                          int(std::lround(height)), screen.w, screen.h, fitting);
+            host_.log().info(text);
+            scale = fitting;
+        }
+        place.w = int(std::lround(w.width * scale));
+        place.h = int(std::lround(w.height * scale));
+    }
+    if (!options_.oneWindow && screen.w > 0) {
+        if (w.section.windowPos) {
+            place.x = screen.x + int(std::lround(w.section.windowPos->first * screen.w));
+            place.y = screen.y + int(std::lround(w.section.windowPos->second * screen.h));
+        } else if (w.section.position) {
+            double x = 0, y = 0;
+            anchorWindow(*w.section.position, screen.w, screen.h, place.w, place.h, x, y);
+            place.x = screen.x + int(std::lround(x));
+            place.y = screen.y + int(std::lround(y));
+        }
+    }
+    // The place it had when the panel was last flown comes first.
+    const auto found = remembered_.windows.find(w.section.number);
+    const WindowPlace* before = found != remembered_.windows.end() ? &found->second
+                                : isMain                            ? &remembered_.unnumbered
+                                                                    : nullptr;
+    if (before && before->size) std::tie(place.w, place.h) = *before->size;
+    if (before && before->position) std::tie(place.x, place.y) = *before->position;
+    return place;
+}
+
 FrontEnd::~FrontEnd() {
-    if (window_) rememberLayout();
-    if (window_) platformSetForegroundWindow(nullptr);
-    if (window_) platformRegisterWindow(MainWindowClassName, nullptr, nullptr);
+    if (opened_) {
+        rememberLayout();
+        platformSetForegroundWindow(nullptr);
+        platformRegisterWindow(MainWindowClassName, nullptr, nullptr);
+        platformSetHelpDisplay(previousHelp_, previousHelpContext_);
+        host_.setTimerClock(nullptr);
+    }
     cursors_.reset();
-    if (frame_) cairo_surface_destroy(frame_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    views_.clear();
     // Quitting the subsystem closes every controller and joystick opened.
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -188,6 +232,26 @@ FrontEnd::~FrontEnd() {
 double FrontEnd::now() const {
     if (options_.wallClock) return options_.wallClock();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+uint64_t FrontEnd::uploads() const {
+    uint64_t n = 0;
+    for (const auto& view : views_) n += view->uploads;
+    return n;
+}
+
+PanelView* FrontEnd::view(int number) {
+    for (auto& view : views_) {
+        if (panel_.windows()[size_t(view->panelWindow())].section.number == number) return view.get();
+    }
+    return nullptr;
+}
+
+PanelView* FrontEnd::viewWithId(uint32_t id) {
+    for (auto& view : views_) {
+        if (view->id() == id) return view.get();
+    }
+    return nullptr;
 }
 
 bool FrontEnd::step() {
@@ -214,26 +278,29 @@ void FrontEnd::run() {
 }
 
 void FrontEnd::handle(const SDL_Event& event) {
+    PanelView* view = nullptr;
     switch (event.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_KEYDOWN:
-            if (event.key.windowID == windowId_) key(event.key);
+            if ((view = viewWithId(event.key.windowID))) key(event.key, *view);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.windowID == windowId_) button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+            if ((view = viewWithId(event.button.windowID))) button(event.button, *view, event.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEWHEEL:
-            if (event.wheel.windowID == windowId_) wheel(event.wheel);
+            if ((view = viewWithId(event.wheel.windowID))) wheel(event.wheel, *view);
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.windowID == windowId_) motion(event.motion.x, event.motion.y);
+            if ((view = viewWithId(event.motion.windowID))) motion(*view, event.motion.x, event.motion.y);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.windowID == windowId_) windowEvent(event.window);
+            if ((view = viewWithId(event.window.windowID))) windowEvent(event.window, *view);
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: uploadWanted_ = true; break;
+        case SDL_RENDER_DEVICE_RESET:
+            for (auto& v : views_) v->uploadWanted = true;
+            break;
         // A device plugged in (or there at the start) is opened: as a game
         // controller when SDL knows its layout, else as a plain joystick.
         case SDL_JOYDEVICEADDED:
@@ -275,16 +342,38 @@ void FrontEnd::joystickAxis(const SDL_JoyAxisEvent& event) {
     }
 }
 
-void FrontEnd::key(const SDL_KeyboardEvent& event) {
+void FrontEnd::key(const SDL_KeyboardEvent& event, PanelView& view) {
+    activeView_ = &view;
     const SDL_Keycode sym = event.keysym.sym;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0, alt = (event.keysym.mod & KMOD_ALT) != 0;
+    // Open help takes the keys that scroll it and Esc, which closes it.
+    if (overlay_.helpOpen()) {
+        const int page = std::max(1, helpLinesShown(helpView_->pictureRect().h) - 1);
+        switch (sym) {
+            case SDLK_ESCAPE: return closeHelp();
+            case SDLK_UP: return scrollHelp(-1);
+            case SDLK_DOWN: return scrollHelp(1);
+            case SDLK_PAGEUP: return scrollHelp(-page);
+            case SDLK_PAGEDOWN: case SDLK_SPACE: return scrollHelp(page);
+            case SDLK_HOME: return scrollHelp(-1000000);
+            case SDLK_END: return scrollHelp(1000000);
+            default: break;
+        }
+    }
+    if (overlay_.windowMenuOpen && !event.repeat) {
+        if (sym == SDLK_ESCAPE || sym == SDLK_w) {
+            overlay_.windowMenuOpen = false;
+            return;
+        }
+        if (sym >= SDLK_0 && sym <= SDLK_9) return toggleWindow(int(sym - SDLK_0));
+    }
     if (auto input = pilotInput(sym)) {
         pilot_.apply(*input);
         return;
     }
     if (event.repeat) return;   // the switches below act once a press
-    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0, alt = (event.keysym.mod & KMOD_ALT) != 0;
     if (shift && sym >= SDLK_0 && sym <= SDLK_9) return toggleWindow(int(sym - SDLK_0));
-    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return toggleFullScreen();
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return toggleFullScreen(view);
     switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_q: running_ = false; break;
@@ -295,9 +384,10 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
             setTitle();
             break;
         case SDLK_F1: overlay_.keyList = !overlay_.keyList; break;
+        case SDLK_w: overlay_.windowMenuOpen = true; break;
         case SDLK_d:
             design_ = !design_;
-            uploadWanted_ = true;
+            for (auto& v : views_) v->uploadWanted = true;
             point();
             break;
         case SDLK_F12: screenshot(); break;
@@ -306,95 +396,158 @@ void FrontEnd::key(const SDL_KeyboardEvent& event) {
 }
 
 void FrontEnd::toggleWindow(int number) {
-    const PanelWindow* window = nullptr;
-    for (const PanelWindow& w : panel_.windows()) {
-        if (w.section.number == number) window = &w;
+    int index = -1;
+    for (size_t i = 0; i < panel_.windows().size(); ++i) {
+        if (panel_.windows()[i].section.number == number) index = int(i);
     }
-    if (!window) return;
-    const std::string name = window->section.title.empty() ? "window " + std::to_string(number) : window->section.title;
-    if (!panel_.setWindowOpen(number, !window->open)) {
+    if (index < 0) return;
+    const PanelWindow& window = panel_.windows()[size_t(index)];
+    const std::string name = window.section.title.empty() ? "window " + std::to_string(number) : window.section.title;
+    if (!panel_.setWindowOpen(number, !window.open)) {
         host_.log().info(name + " is the main window and stays");
         return;
     }
-    host_.log().info(name + (window->open ? " shown" : " hidden"));
-    // A new layout needs a new picture; the held button lets go, as its
-    // gauge may be under the window now.
-    if (heldButton_) {
+    host_.log().info(name + (window.open ? " shown" : " hidden"));
+    PanelView* shown = options_.oneWindow ? main_ : view(number);
+    // A held button lets go: its gauge may be under the window now, or gone.
+    if (heldButton_ && heldView_ == shown) {
         heldButton_.reset();
         panel_.release(simulation_.time());
     }
-    picture_.reset();
-    fit();
+    if (!shown) return;
+    if (!options_.oneWindow) shown->setVisible(window.open);
+    shown->fit(true);
+    if (!window.open && pointerView_ == shown) pointerIn_ = false;
+    point();
 }
 
-void FrontEnd::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        host_.log().warning(std::string("full screen: ") + SDL_GetError());
-        return;
+void FrontEnd::toggleFullScreen(PanelView& view) {
+    // The size to come back to is the one it had before.
+    if (!view.fullScreen()) {
+        WindowPlace& place = remembered_.windows[panel_.windows()[size_t(view.panelWindow())].section.number];
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(view.window(), &x, &y);
+        SDL_GetWindowSize(view.window(), &w, &h);
+        place.position = std::pair{x, y};
+        place.size = std::pair{w, h};
     }
-    fit();
-}
-
-void FrontEnd::restoreLayout() {
-    if (options_.layoutFile.empty()) return;
-    const auto layout = readLayout(options_.layoutFile, host_.log());
-    if (!layout) return;
-    remembered_ = *layout;
-    for (const auto& [number, shown] : layout->windows) panel_.setWindowOpen(number, shown);
-    if (layout->size) SDL_SetWindowSize(window_, layout->size->first, layout->size->second);
-    if (layout->fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    std::string why;
+    if (!view.setFullScreen(!view.fullScreen(), why)) {
+        host_.log().warning("full screen: " + why);
+    } else {
+        const PanelWindow& w = panel_.windows()[size_t(view.panelWindow())];
+        const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+        host_.log().info(name + (view.fullScreen() ? ": full screen" : ": full screen off"));
+    }
+    point();
 }
 
 void FrontEnd::rememberLayout() {
     if (options_.layoutFile.empty()) return;
     WindowLayout layout;
     for (const PanelWindow& w : panel_.windows()) {
-        if (&w != &panel_.windows()[size_t(panel_.mainWindow())]) layout.windows[w.section.number] = w.open;
+        if (&w != &panel_.windows()[size_t(panel_.mainWindow())]) layout.windows[w.section.number].shown = w.open;
     }
-    layout.fullScreen = fullScreen();
-    // Full screen, the size to come back to is the one remembered before.
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    layout.size = layout.fullScreen ? remembered_.size : std::optional{std::pair{width, height}};
+    for (auto& view : views_) {
+        const int number = panel_.windows()[size_t(view->panelWindow())].section.number;
+        WindowPlace& place = layout.windows[number];
+        place.fullScreen = view->fullScreen();
+        if (place.fullScreen) {
+            // Full screen, the place to come back to is the one it had before.
+            const WindowPlace& before = remembered_.windows.count(number) ? remembered_.windows[number]
+                                                                           : remembered_.unnumbered;
+            place.position = before.position;
+            place.size = before.size;
+            continue;
+        }
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(view->window(), &x, &y);
+        SDL_GetWindowSize(view->window(), &w, &h);
+        place.position = std::pair{x, y};
+        place.size = std::pair{w, h};
+    }
     writeLayout(options_.layoutFile, layout, host_.log());
 }
 
-bool FrontEnd::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool FrontEnd::menuPress(PanelView& view, int x, int y) {
+    if (!overlay_.windowMenuOpen) return false;
+    // A press on a row switches its window; anywhere else closes the menu.
+    double px = 0, py = 0;
+    view.toCanvas(x, y, px, py);
+    const SDL_Rect at = view.pictureRect();
+    const int row = &view == activeView_ ? windowMenuRowAt(overlayFor(view), at.w, at.h, px, py) : -1;
+    if (row >= 0 && size_t(row) < menuWindows_.size()) {
+        toggleWindow(menuWindows_[size_t(row)]);
+        return true;
+    }
+    overlay_.windowMenuOpen = false;
+    return false;
+}
 
-void FrontEnd::button(const SDL_MouseButtonEvent& event, bool down) {
+void FrontEnd::button(const SDL_MouseButtonEvent& event, PanelView& view, bool down) {
     const auto which = mouseButton(event.button);
     if (!which) return;
     pointerIn_ = true;
+    pointerView_ = &view;
     pointerX_ = event.x;
     pointerY_ = event.y;
     const double time = simulation_.time();
     if (down) {
         tipDismissed_ = true;
         overlay_.toolTip.clear();
+        // Help open, a press closes it; the menu open, a press on a row is
+        // the menu's, and one elsewhere closes it and goes on to the panel.
+        if (overlay_.helpOpen()) {
+            closeHelp();
+            point();
+            return;
+        }
+        if (menuPress(view, event.x, event.y)) {
+            point();
+            return;
+        }
+        activeView_ = &view;
         double cx = 0, cy = 0;
-        toCanvas(event.x, event.y, cx, cy);
+        view.toCanvas(event.x, event.y, cx, cy);
         // A press elsewhere lets go of a button still held (the panel does too).
         heldButton_.reset();
-        if (panel_.press(cx, cy, *which, time) && host_.input().held()) heldButton_ = event.button;
+        heldView_ = nullptr;
+        const bool taken = panel_.press(cx, cy, *which, time, view.pointWindow());
+        if (taken && host_.input().held()) {
+            heldButton_ = event.button;
+            heldView_ = &view;
+        }
+        // A right click on no gauge's area opens the window menu.
+        if (!taken && *which == MouseButton::Right && !pointedAt(panel_, cx, cy, view.pointWindow())) {
+            overlay_.windowMenuOpen = true;
+        }
     } else if (heldButton_ && *heldButton_ == event.button) {
         heldButton_.reset();
+        heldView_ = nullptr;
         panel_.release(time);
     }
     point();
 }
 
-void FrontEnd::wheel(const SDL_MouseWheelEvent& event) {
+void FrontEnd::scrollHelp(int lines) {
+    const SDL_Rect at = helpView_->pictureRect();
+    const int last = std::max(0, int(wrapHelp(overlay_.helpText, at.w).size()) - helpLinesShown(at.h));
+    overlay_.helpScroll = std::clamp(overlay_.helpScroll + lines, 0, last);
+}
+
+void FrontEnd::wheel(const SDL_MouseWheelEvent& event, PanelView& view) {
+    const int turned = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    if (overlay_.helpOpen()) return scrollHelp(-3 * turned);
     // A held button owns the gauge it pressed; the wheel waits for it.
-    if (heldButton_ || event.y == 0) return;
-    if (!pointerIn_) {
+    if (heldButton_ || turned == 0) return;
+    if (!pointerIn_ || pointerView_ != &view) {
         SDL_GetMouseState(&pointerX_, &pointerY_);
         pointerIn_ = true;
+        pointerView_ = &view;
     }
-    const int turned = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
     double cx = 0, cy = 0;
-    toCanvas(pointerX_, pointerY_, cx, cy);
-    const auto click = wheelClickAt(panel_, cx, cy, turned > 0);
+    view.toCanvas(pointerX_, pointerY_, cx, cy);
+    const auto click = wheelClickAt(panel_, cx, cy, turned > 0, view.pointWindow());
     if (!click) return;
     GaugeInstance& gauge = *panel_.placements()[size_t(click->placement)].gauge;
     const double time = simulation_.time();
@@ -404,118 +557,137 @@ void FrontEnd::wheel(const SDL_MouseWheelEvent& event) {
     }
 }
 
-void FrontEnd::motion(int x, int y) {
-    if (!pointerIn_ || x != pointerX_ || y != pointerY_) {
+void FrontEnd::motion(PanelView& view, int x, int y) {
+    if (!pointerIn_ || pointerView_ != &view || x != pointerX_ || y != pointerY_) {
         restingSince_ = now();
         tipDismissed_ = false;
         overlay_.toolTip.clear();
     }
     pointerIn_ = true;
+    pointerView_ = &view;
     pointerX_ = x;
     pointerY_ = y;
     if (heldButton_) {
-        double cx = 0, cy = 0;
-        toCanvas(x, y, cx, cy);
+        // A drag moves in the window it began in; elsewhere it is off that
+        // window's canvas, so the held area keeps what it took last.
+        double cx = -1, cy = -1;
+        if (&view == heldView_) view.toCanvas(x, y, cx, cy);
         panel_.move(cx, cy, simulation_.time());
     }
     point();
 }
 
-void FrontEnd::windowEvent(const SDL_WindowEvent& event) {
+void FrontEnd::windowEvent(const SDL_WindowEvent& event, PanelView& view) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: fit(); break;
-        case SDL_WINDOWEVENT_EXPOSED: presentWanted_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            view.fit();
+            point();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: view.presentWanted = true; break;
         case SDL_WINDOWEVENT_ENTER: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             pointerIn_ = false;   // so the position counts as a move
-            motion(x, y);
+            motion(view, x, y);
             break;
         }
         case SDL_WINDOWEVENT_LEAVE:
-            pointerIn_ = false;
+            if (pointerView_ == &view) pointerIn_ = false;
             point();
             break;
-        case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // Closing the main window quits; closing another hides it.
+            if (&view == main_) {
+                running_ = false;
+            } else if (panel_.windows()[size_t(view.panelWindow())].open) {
+                toggleWindow(panel_.windows()[size_t(view.panelWindow())].section.number);
+            }
+            break;
         default: break;
     }
 }
 
-void FrontEnd::toCanvas(int x, int y, double& cx, double& cy) const {
-    // The pointer stands at the centre of the pixel it is on.
-    cx = (x + 0.5) * drawablePerPointX_ - offsetX_;
-    cy = (y + 0.5) * drawablePerPointY_ - offsetY_;
+void FrontEnd::showHelp(void* context, const char* file, const char* text, bool error) {
+    FrontEnd& front = *static_cast<FrontEnd*>(context);
+    // The log has its line as headless runs do.
+    if (front.previousHelp_) front.previousHelp_(front.previousHelpContext_, file, text, error);
+    if (text == nullptr) return front.closeHelp();
+    front.overlay_.helpFile = file;
+    front.overlay_.helpText = error ? std::string("This help cannot be shown: ") + text + "." : std::string(text);
+    front.overlay_.helpScroll = 0;
+    front.overlay_.windowMenuOpen = false;
+    // It is read in the window clicked, which comes up over the panel
+    // windows lying on it.
+    front.helpView_ = front.activeView_;
+    if (front.views_.size() > 1) SDL_RaiseWindow(front.helpView_->window());
 }
 
-SDL_Rect FrontEnd::pictureRect() const {
-    return SDL_Rect{offsetX_, offsetY_, picture_ ? picture_->width() : 0, picture_ ? picture_->height() : 0};
-}
-
-void FrontEnd::fit() {
-    int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
-    SDL_GetRendererOutputSize(renderer_, &drawableW, &drawableH);
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    drawableW = std::max(drawableW, 1);
-    drawableH = std::max(drawableH, 1);
-    drawablePerPointX_ = windowW > 0 ? double(drawableW) / windowW : 1.0;
-    drawablePerPointY_ = windowH > 0 ? double(drawableH) / windowH : 1.0;
-
-    double scale = std::min(drawableW / designWidth_, drawableH / designHeight_);
-    scale = std::min(scale, largestTexture_ / std::max(designWidth_, designHeight_));
-    if (!(scale > 0)) scale = panel_.scale();
-    if (!picture_ || scale != panel_.scale()) {
-        panel_.layout(scale);
-        picture_ = std::make_unique<PanelPicture>(panel_);
-        if (frame_) cairo_surface_destroy(frame_);
-        frame_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture_->width(), picture_->height());
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture_->width(),
-                                     picture_->height());
-        uploadWanted_ = true;
+void FrontEnd::closeHelp() {
+    if (!overlay_.helpOpen()) return;
+    overlay_.helpFile.clear();
+    overlay_.helpText.clear();
+    // The other shown windows come back up over the one it was read in,
+    // which keeps the keyboard.
+    if (views_.size() < 2) return;
+    for (auto& view : views_) {
+        if (view.get() != helpView_ && view->visible()) SDL_RaiseWindow(view->window());
     }
-    offsetX_ = std::max(0, (drawableW - picture_->width()) / 2);
-    offsetY_ = std::max(0, (drawableH - picture_->height()) / 2);
-    presentWanted_ = true;
-    point();
+    SDL_SetWindowInputFocus(helpView_->window());
 }
 
 void FrontEnd::point() {
-    if (!picture_) return;
     std::optional<Pointed> pointed;
-    if (pointerIn_) {
-        double cx = 0, cy = 0;
-        toCanvas(pointerX_, pointerY_, cx, cy);
-        pointed = pointedAt(panel_, cx, cy);
+    double cx = 0, cy = 0;
+    if (pointerIn_ && pointerView_) {
+        pointerView_->toCanvas(pointerX_, pointerY_, cx, cy);
+        pointed = pointedAt(panel_, cx, cy, pointerView_->pointWindow());
     }
     pointed_ = pointed;
     // While a gauge holds the button its area's cursor stays.
     if (!heldButton_) cursors_->show(pointed ? pointed->cursor : CursorNone);
 
     overlay_.windowMenu.clear();
-    if (overlay_.keyList) {
+    menuWindows_.clear();
+    if (overlay_.keyList || overlay_.windowMenuOpen) {
         for (size_t i = 0; i < panel_.windows().size(); ++i) {
             const PanelWindow& w = panel_.windows()[i];
-            if (int(i) == panel_.mainWindow() || w.section.number > 9) continue;
-            const std::string title = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
-            overlay_.windowMenu.push_back({"Shift+" + std::to_string(w.section.number),
+            if (int(i) == panel_.mainWindow()) continue;
+            const int number = w.section.number;
+            const std::string title = w.section.title.empty() ? "window " + std::to_string(number) : w.section.title;
+            overlay_.windowMenu.push_back({number <= 9 ? "Shift+" + std::to_string(number) : std::string(),
                                            title + (w.open ? " (shown)" : " (hidden)")});
+            menuWindows_.push_back(number);
         }
     }
     overlay_.readout.clear();
-    if (design_ && pointerIn_) {
-        double cx = 0, cy = 0;
-        toCanvas(pointerX_, pointerY_, cx, cy);
-        overlay_.readout = designReadout(panel_, cx, cy);
-    }
+    if (design_ && pointerIn_ && pointerView_) overlay_.readout = designReadout(panel_, cx, cy, pointerView_->pointWindow());
 
     const bool resting = now() - restingSince_ >= kToolTipDelay;
-    if (pointed && pointed->helpId != 0 && resting && !tipDismissed_ && !heldButton_) {
+    if (pointed && pointed->helpId != 0 && resting && !tipDismissed_ && !heldButton_ && !overlay_.helpOpen()) {
         overlay_.toolTip = helpText(*pointed);
-        overlay_.tipX = (pointerX_ + 0.5) * drawablePerPointX_ - offsetX_;
-        overlay_.tipY = (pointerY_ + 0.5) * drawablePerPointY_ - offsetY_;
+        overlay_.tipX = cx;
+        overlay_.tipY = cy;
     } else {
         overlay_.toolTip.clear();
     }
+}
+
+Overlay FrontEnd::overlayFor(const PanelView& view) const {
+    Overlay o = overlay_;
+    if (&view != pointerView_ || !pointerIn_) {
+        o.toolTip.clear();
+        o.readout.clear();
+    }
+    if (&view != activeView_) {
+        o.keyList = false;
+        o.windowMenuOpen = false;
+    }
+    if (&view != helpView_) {
+        o.helpFile.clear();
+        o.helpText.clear();
+    }
+    if (!o.keyList && !o.windowMenuOpen) o.windowMenu.clear();
+    return o;
 }
 
 void FrontEnd::frame() {
@@ -537,38 +709,19 @@ void FrontEnd::frame() {
         host_.frame();
     }
     point();
-    if (picture_->render(lighting_) > 0 || overlay_ != uploadedOverlay_) uploadWanted_ = true;
-    if (uploadWanted_) upload();
-    if (presentWanted_) present();
-    if (!paused_ && options_.onFrameDrawn) options_.onFrameDrawn(frame_);
-}
-
-void FrontEnd::upload() {
-    cairo_t* cr = cairo_create(frame_);
-    picture_->paint(cr);
-    if (design_) drawDesignOverlay(cr, panel_);
-    drawOverlay(cr, overlay_, picture_->width(), picture_->height());
-    cairo_destroy(cr);
-    cairo_surface_flush(frame_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame_), cairo_image_surface_get_stride(frame_));
-    uploadedOverlay_ = overlay_;
-    uploadWanted_ = false;
-    presentWanted_ = true;
-    ++uploads_;
-}
-
-void FrontEnd::present() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect to = pictureRect();
-    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
-    SDL_RenderPresent(renderer_);
-    presentWanted_ = false;
+    for (auto& view : views_) {
+        if (view.get() != main_ && !view->visible()) continue;
+        const Overlay wanted = overlayFor(*view);
+        if (view->render(lighting_) || wanted != view->uploadedOverlay()) view->uploadWanted = true;
+        if (view->uploadWanted) view->upload(design_, wanted);
+        if (view->presentWanted) view->present();
+    }
+    if (!paused_ && options_.onFrameDrawn) options_.onFrameDrawn(main_->frame());
 }
 
 void FrontEnd::setTitle() {
     const std::string title = paused_ ? options_.title + " (paused)" : options_.title;
-    SDL_SetWindowTitle(window_, title.c_str());
+    SDL_SetWindowTitle(main_->window(), title.c_str());
 }
 
 bool FrontEnd::writePicture(cairo_surface_t* surface, const std::string& path, const std::string& where) {
@@ -585,19 +738,35 @@ bool FrontEnd::writePicture(cairo_surface_t* surface, const std::string& path, c
 }
 
 void FrontEnd::snapshot(const std::string& file, int line) {
-    // The panel as a headless render would show it: no overlay.
-    picture_->render(lighting_);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture_->width(), picture_->height());
-    cairo_t* cr = cairo_create(surface);
-    picture_->paint(cr);
-    cairo_destroy(cr);
+    // The panel as a headless render would show it, at the main window's
+    // scale: no overlay, and the other open windows over the main one.
+    cairo_surface_t* surface = nullptr;
+    if (options_.oneWindow) {
+        main_->picture().render(lighting_);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, main_->picture().width(), main_->picture().height());
+        cairo_t* cr = cairo_create(surface);
+        main_->picture().paint(cr);
+        cairo_destroy(cr);
+    } else {
+        panel_.layout(main_->scale());
+        PanelPicture whole(panel_);
+        whole.render(lighting_);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, whole.width(), whole.height());
+        cairo_t* cr = cairo_create(surface);
+        whole.paint(cr);
+        cairo_destroy(cr);
+        // Back to each window on its own; the views' pictures are as they were.
+        for (auto& view : views_) panel_.layoutWindow(view->panelWindow(), view->scale());
+    }
     writePicture(surface, (fs::path(options_.out) / file).string(), scenario_.path + ":" + std::to_string(line) + ": ");
     cairo_surface_destroy(surface);
 }
 
 void FrontEnd::screenshot() {
-    // What the window shows, overlay included, under the first free number.
-    if (uploadWanted_ || picture_->render(lighting_) > 0 || overlay_ != uploadedOverlay_) upload();
+    // What the window typed in shows, overlay included, under the first free number.
+    PanelView& view = *activeView_;
+    const Overlay wanted = overlayFor(view);
+    if (view.uploadWanted || view.render(lighting_) || wanted != view.uploadedOverlay()) view.upload(design_, wanted);
     const std::string stem = fs::path(panel_.path()).stem().string();
     std::error_code ec;
     std::string path;
@@ -606,7 +775,7 @@ void FrontEnd::screenshot() {
         std::snprintf(name, sizeof name, "-%03d.png", ++screenshots_);
         path = (fs::path(options_.out) / (stem + name)).string();
     } while (fs::exists(path, ec) && screenshots_ < 100000);
-    writePicture(frame_, path);
+    writePicture(view.frame(), path);
 }
 
 }  // namespace host::window

@@ -1,27 +1,34 @@
-// The window front end: a panel in an SDL window, run on the wall clock.
+// The window front end: a panel in desktop windows, run on the wall clock.
 //
-// The panel's other windows are shown over its main one, in the one SDL
-// window, where window_pos= or position= put them; Shift+digit shows and
-// hides the window of that number (visible=0 ones start hidden). F11 and
-// Alt+Enter switch full screen.
+// Each of the panel's [WindowNN] is a desktop window of its own (an SDL
+// window, panel_view.h), all showing the one panel and its one simulation:
+// placed and sized by window_pos= and window_size= as fractions of the
+// screen's usable area, the visible=0 ones hidden at the start. Shift+digit
+// shows and hides the window of that number, and so does the window menu
+// (W, or a right click where no gauge takes it); closing a panel window
+// hides it, closing the main one quits. F11 and Alt+Enter switch the window
+// that has the keyboard to full screen and back. Where one window is wanted
+// (FrontEndOptions::oneWindow) the other windows are drawn over the main one
+// instead, where window_pos= or position= put them, as headless renders do.
 //
-// The window opens at the size of the panel's main window at the chosen
-// scale and can be resized: the panel is laid out again to fill the window
-// at the largest scale that keeps its shape, centred, with black bars where
-// the shapes differ. Frames run at the update rate; each frame advances the
-// simulation by 1/rate seconds, so a scenario plays in real time. A frame
-// applies the scenario's actions and the pilot's keys that are due, runs the
-// gauges, redraws on the panel's canvases what changed and uploads the
-// picture to the window only when something did. Between frames the loop
-// sleeps in SDL's event wait.
+// A window is laid out to fill itself at the largest scale that keeps its
+// panel window's shape, centred, with black bars where the shapes differ.
+// Frames run at the update rate; each frame advances the simulation by
+// 1/rate seconds, so a scenario plays in real time. A frame applies the
+// scenario's actions and the pilot's keys that are due, runs the gauges,
+// redraws on each window's canvases what changed and uploads a picture to
+// its window only when something on it did. Between frames the loop sleeps
+// in SDL's event wait. The plug-ins' window timers run on the wall clock.
 //
 // Mouse presses, drags and releases go through the panel's mapping to the
-// gauge under the pointer, on the simulation clock, so a held button repeats
-// as the input's repeats are due. The cursor is the one the area under the
-// pointer asks for; the help id there shows as a tool tip once the pointer
-// has rested on it for a moment, in words from tool_tips.h. The wheel over
-// a knob's pair of areas clicks one of them (wheel.h). Keys: window_keys.h. Scenario snapshots and
-// F12 screenshots are written as PNG files to the options' folder.
+// gauge under the pointer in the window it is in, on the simulation clock,
+// so a held button repeats as the input's repeats are due. The cursor is
+// the one the area under the pointer asks for; the help id there shows as a
+// tool tip once the pointer has rested on it for a moment, in words from
+// tool_tips.h. The wheel over a knob's pair of areas clicks one of them
+// (wheel.h). A help file a plug-in opens is shown over the window clicked,
+// scrollable, until Esc or a click. Keys: window_keys.h. Scenario snapshots
+// and F12 screenshots are written as PNG files to the options' folder.
 //
 // The loop is a function a test can step frame by frame: step() handles
 // every event waiting (as SDL_PushEvent leaves them) and runs one frame.
@@ -35,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
@@ -42,9 +50,11 @@
 #include "host/sim/clock.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
+#include "platform/help_viewer.h"
 #include "host/window/cursors.h"
 #include "host/window/overlays.h"
 #include "host/window/panel_picture.h"
+#include "host/window/panel_view.h"
 #include "host/window/pilot.h"
 #include "host/window/pointer.h"
 #include "host/window/window_layout.h"
@@ -53,6 +63,10 @@ namespace host::window {
 
 struct FrontEndOptions {
     double scale = 1.0;                       // device pixels per design unit at the start
+    // window_size= sizes the windows that give it; false: every window at `scale`.
+    bool panelSizes = true;
+    // The panel's other windows over the main one in a single window.
+    bool oneWindow = false;
     bool night = false;
     double rate = FrameClock::kDefaultRate;   // frames per second
     std::string out = ".";                    // where snapshots and screenshots go
@@ -70,12 +84,10 @@ class FrontEnd {
 public:
     // How long the pointer rests on an area before its tool tip shows, seconds.
     static constexpr double kToolTipDelay = 0.6;
-    // The largest picture the window draws, in device pixels a side.
-    static constexpr int kLargestPicture = 16384;
 
-    // Opens the window for a loaded panel whose host runs against
+    // Opens the windows for a loaded panel whose host runs against
     // `simulation`, and plays `scenario` (may be null). Null, with why in
-    // `error`, when SDL finds no display or the window cannot be made.
+    // `error`, when SDL finds no display or a window cannot be made.
     static std::unique_ptr<FrontEnd> open(Panel& panel, Simulation& simulation, const Scenario* scenario,
                                           const FrontEndOptions& options, std::string& error);
     ~FrontEnd();
@@ -89,55 +101,70 @@ public:
     void run();
     bool running() const { return running_; }
 
-    // What the window shows now.
+    // What the windows show now.
     bool night() const { return lighting_.night; }
     bool design() const { return design_; }
-    bool fullScreen() const;
+    // The main window's.
+    bool fullScreen() const { return main_->fullScreen(); }
     bool paused() const { return paused_; }
     Cursor cursor() const { return cursors_->shown(); }
+    // Everything drawn over the pictures: the tool tip and readout go to the
+    // window the pointer is in, the key list and menu to the one last clicked
+    // or typed in, help to the one clicked as it opened.
     const Overlay& overlay() const { return overlay_; }
     const std::optional<Pointed>& pointed() const { return pointed_; }
-    // The picture as last uploaded to the window, overlay included.
-    cairo_surface_t* picture() { return frame_; }
-    // Where the picture lies in the window's drawable pixels.
-    SDL_Rect pictureRect() const;
+    // The main window's picture as last uploaded, overlay included.
+    cairo_surface_t* picture() { return main_->frame(); }
+    // Where the main window's picture lies in its drawable pixels.
+    SDL_Rect pictureRect() const { return main_->pictureRect(); }
     uint64_t frames() const { return frames_; }
-    uint64_t uploads() const { return uploads_; }
+    // Pictures uploaded to the windows, all together.
+    uint64_t uploads() const;
 
-    SDL_Window* window() { return window_; }
+    SDL_Window* window() { return main_->window(); }
+    // The desktop window of panel window `number` (NN of [WindowNN]); in the
+    // one-window mode the main window's alone. Null for no such window.
+    PanelView* view(int number);
     Pilot& pilot() { return pilot_; }
     double simulatedTime() const { return clock_.time(); }
 
 private:
     FrontEnd(Panel& panel, Simulation& simulation, const Scenario* scenario, const FrontEndOptions& options);
     bool create(std::string& error);
+    // Where panel window `index` opens, in screen points.
+    SDL_Rect placeOf(size_t index, const SDL_Rect& screen);
+    PanelView* viewWithId(uint32_t id);
 
     void handle(const SDL_Event& event);
-    void key(const SDL_KeyboardEvent& event);
+    void key(const SDL_KeyboardEvent& event, PanelView& view);
     void controllerAxis(int axis, int value);
     void joystickAxis(const SDL_JoyAxisEvent& event);
-    void button(const SDL_MouseButtonEvent& event, bool down);
-    void motion(int x, int y);
-    void wheel(const SDL_MouseWheelEvent& event);
-    // Shift+digit: shows or hides the panel window of that number.
+    void button(const SDL_MouseButtonEvent& event, PanelView& view, bool down);
+    void motion(PanelView& view, int x, int y);
+    void wheel(const SDL_MouseWheelEvent& event, PanelView& view);
+    void windowEvent(const SDL_WindowEvent& event, PanelView& view);
+    // Shift+digit and the menu: shows or hides the panel window of that number.
     void toggleWindow(int number);
-    // F11, Alt+Enter.
-    void toggleFullScreen();
-    // The remembered layout: applied as the window opens, kept as it closes.
-    void restoreLayout();
+    // F11, Alt+Enter: the window that has the keyboard.
+    void toggleFullScreen(PanelView& view);
+    // The menu's clicks: true when the press was on one of its rows (a
+    // press elsewhere closes the menu).
+    bool menuPress(PanelView& view, int x, int y);
+    // The help shown: scrolled by `lines` (clamped to the text).
+    void scrollHelp(int lines);
+    // Esc, a click or the viewer's quit: the help closes.
+    void closeHelp();
+    // The platform's help viewer shows its files here.
+    static void showHelp(void* context, const char* file, const char* text, bool error);
+    // The remembered layout: read before the windows open, kept as they close.
     void rememberLayout();
-    void windowEvent(const SDL_WindowEvent& event);
 
     void frame();
-    // Lays the panel out for the window's drawable size.
-    void fit();
     void point();
-    void upload();
-    void present();
+    // What `view` draws over its picture.
+    Overlay overlayFor(const PanelView& view) const;
     void setTitle();
     double now() const;
-    // The canvas point under a point of the window (in window coordinates).
-    void toCanvas(int x, int y, double& cx, double& cy) const;
 
     void snapshot(const std::string& file, int line);
     void screenshot();
@@ -148,21 +175,20 @@ private:
     Host& host_;
     Simulation& simulation_;
     FrontEndOptions options_;
-    double designWidth_ = 1, designHeight_ = 1;   // the main panel window's
 
-    SDL_Window* window_ = nullptr;
-    uint32_t windowId_ = 0;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int largestTexture_ = kLargestPicture;
+    // One view for each panel window, in Panel::windows() order (one alone
+    // in the one-window mode); main_ is the main window's.
+    std::vector<std::unique_ptr<PanelView>> views_;
+    PanelView* main_ = nullptr;
+    PanelView* pointerView_ = nullptr;   // the pointer is in it
+    PanelView* activeView_ = nullptr;    // last clicked or typed in
+    PanelView* helpView_ = nullptr;      // where help is read
+    PanelView* heldView_ = nullptr;      // where the held button was pressed
     std::unique_ptr<Cursors> cursors_;
     bool videoStarted_ = false;
     bool controllersStarted_ = false;   // joysticks and game controllers, for the pilot's axes
-
-    std::unique_ptr<PanelPicture> picture_;
-    cairo_surface_t* frame_ = nullptr;
-    int offsetX_ = 0, offsetY_ = 0;                 // the picture in drawable pixels
-    double drawablePerPointX_ = 1, drawablePerPointY_ = 1;
+    HelpDisplay previousHelp_ = nullptr;
+    void* previousHelpContext_ = nullptr;
 
     FrameClock clock_;
     PanelStage stage_;
@@ -174,15 +200,15 @@ private:
     render::Lighting lighting_;
 
     Overlay overlay_;
-    Overlay uploadedOverlay_;
-    bool uploadWanted_ = true;
-    bool presentWanted_ = true;
+    std::vector<int> menuWindows_;   // the window number of each windowMenu row
+    bool opened_ = false;   // every window open and the platform's services handed over
     bool running_ = true;
     bool paused_ = false;
     bool design_ = false;
     WindowLayout remembered_;
+    double wallStart_ = 0, simulatedStart_ = 0;   // the timer clock: wall time from the simulation's start
 
-    // The pointer, in window coordinates, and what it is on.
+    // The pointer, in its view's window coordinates, and what it is on.
     bool pointerIn_ = false;
     int pointerX_ = 0, pointerY_ = 0;
     double restingSince_ = 0;
@@ -190,7 +216,7 @@ private:
     std::optional<Pointed> pointed_;
     std::optional<uint8_t> heldButton_;   // the SDL button whose press a gauge holds
 
-    uint64_t frames_ = 0, uploads_ = 0;
+    uint64_t frames_ = 0;
     int screenshots_ = 0;
 };
 

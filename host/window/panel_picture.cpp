@@ -11,24 +11,34 @@ PanelPicture::PanelPicture(Panel& panel) {
     for (size_t w = 0; w < panel.windows().size(); ++w) {
         if (int(w) != panel.mainWindow()) order.push_back(w);
     }
-    for (const size_t w : order) {
-        const PanelWindow& window = panel.windows()[w];
-        if (!window.shown) continue;
-        Layer layer{.at = window.device,
-                    .canvas = std::make_unique<render::PanelCanvas>(std::max(1, int(std::lround(window.device.width))),
-                                                                    std::max(1, int(std::lround(window.device.height))))};
-        layer.canvas->setBackground(window.backgroundColour, window.background.get());
-        for (const PanelPlacement& p : panel.placements()) {
-            if (size_t(p.window) != w) continue;
-            layer.placements.push_back({&p.gauge->display, p.device.x - window.device.x, p.device.y - window.device.y,
-                                        p.device.width, p.device.height});
-        }
-        layers_.push_back(std::move(layer));
-    }
+    for (const size_t w : order) addLayer(panel, w);
     if (!layers_.empty()) {
         width_ = layers_[0].canvas->width();
         height_ = layers_[0].canvas->height();
     }
+}
+
+PanelPicture::PanelPicture(Panel& panel, int window) {
+    if (window >= 0 && size_t(window) < panel.windows().size()) addLayer(panel, size_t(window));
+    if (!layers_.empty()) {
+        width_ = layers_[0].canvas->width();
+        height_ = layers_[0].canvas->height();
+    }
+}
+
+void PanelPicture::addLayer(const Panel& panel, size_t w) {
+    const PanelWindow& window = panel.windows()[w];
+    if (!window.shown) return;
+    Layer layer{.at = window.device,
+                .canvas = std::make_unique<render::PanelCanvas>(std::max(1, int(std::lround(window.device.width))),
+                                                                std::max(1, int(std::lround(window.device.height))))};
+    layer.canvas->setBackground(window.backgroundColour, window.background.get());
+    for (const PanelPlacement& p : panel.placements()) {
+        if (size_t(p.window) != w) continue;
+        layer.placements.push_back({&p.gauge->display, p.device.x - window.device.x, p.device.y - window.device.y,
+                                    p.device.width, p.device.height});
+    }
+    layers_.push_back(std::move(layer));
 }
 
 int PanelPicture::render(const render::Lighting& lighting) {

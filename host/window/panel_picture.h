@@ -17,8 +17,11 @@ namespace host::window {
 class PanelPicture {
 public:
     explicit PanelPicture(Panel& panel);
+    // The picture of one panel window alone (an index into Panel::windows()),
+    // as a desktop window of its own shows it.
+    PanelPicture(Panel& panel, int window);
 
-    // The main window's size in device pixels: the picture's size.
+    // The main window's size in device pixels (or the one window's): the picture's size.
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -30,6 +33,8 @@ public:
     void invalidate();
 
 private:
+    void addLayer(const Panel& panel, size_t window);
+
     struct Layer {
         Rect at;   // on the main canvas
         std::unique_ptr<render::PanelCanvas> canvas;

@@ -36,7 +36,7 @@ uint32_t helpIdOf(const GaugeInstance& gauge, const MouseArea* area) {
     return 0;
 }
 
-std::optional<Pointed> pointedAt(Panel& panel, double x, double y) {
+std::optional<Pointed> pointedAt(Panel& panel, double x, double y, int window) {
     const std::vector<PanelPlacement>& placements = panel.placements();
     // As a press looks: the gauges under the point first, then those whose
     // areas reach out past their rectangle to it (only a child area counts
@@ -44,7 +44,10 @@ std::optional<Pointed> pointedAt(Panel& panel, double x, double y) {
     for (const bool under : {true, false}) {
         for (size_t i = placements.size(); i-- > 0;) {
             const PanelPlacement& p = placements[i];
-            if (!p.shown || p.gauge->width <= 0 || p.gauge->height <= 0 || p.device.holds(x, y) != under) continue;
+            if (!p.shown || (window >= 0 && p.window != window) || p.gauge->width <= 0 || p.gauge->height <= 0 ||
+                p.device.holds(x, y) != under) {
+                continue;
+            }
             Pointed pointed{.placement = int(i), .gauge = p.gauge->name()};
             facePoint(p, x, y, pointed.faceX, pointed.faceY);
             const auto hit = panel.host().input().pointedArea(*p.gauge, pointed.faceX, pointed.faceY);

@@ -28,7 +28,9 @@ struct Pointed {
 };
 
 // The area under canvas point (x, y), or nothing where no gauge's areas are.
-std::optional<Pointed> pointedAt(Panel& panel, double x, double y);
+// With `window` (an index into Panel::windows()), only that window's gauges
+// count: for a panel laid out apart (Panel::layoutWindow).
+std::optional<Pointed> pointedAt(Panel& panel, double x, double y, int window = -1);
 
 // The help id that applies to `area`, one of the gauge's registered areas:
 // its own, or else the nearest enclosing parent's; 0 when none has one.

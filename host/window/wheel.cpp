@@ -38,8 +38,8 @@ bool near(const AreaBox& a, const AreaBox& b) {
 
 }  // namespace
 
-std::optional<WheelClick> wheelClickAt(Panel& panel, double x, double y, bool up) {
-    const std::optional<Pointed> pointed = pointedAt(panel, x, y);
+std::optional<WheelClick> wheelClickAt(Panel& panel, double x, double y, bool up, int window) {
+    const std::optional<Pointed> pointed = pointedAt(panel, x, y, window);
     if (!pointed) return std::nullopt;
     const PanelPlacement& p = panel.placements()[size_t(pointed->placement)];
     const auto hit = panel.host().input().areaAt(*p.gauge, pointed->faceX, pointed->faceY, MouseLeftSingle);

@@ -24,7 +24,7 @@ struct WheelClick {
 };
 
 // Where a wheel turn at canvas point (x, y) clicks; nothing where the pointer
-// is on no area of a pair.
-std::optional<WheelClick> wheelClickAt(Panel& panel, double x, double y, bool up);
+// is on no area of a pair. `window` as for pointedAt().
+std::optional<WheelClick> wheelClickAt(Panel& panel, double x, double y, bool up, int window = -1);
 
 }  // namespace host::window

@@ -60,21 +60,32 @@ std::optional<WindowLayout> readLayout(const std::string& path, Log& log) {
         std::istringstream words(line);
         std::string key, extra;
         words >> key;
-        bool good = true;
         if (key.empty()) continue;
+        WindowPlace* place = &layout.unnumbered;
+        bool good = true;
         if (key == "window") {
             int window = -1;
-            std::string state;
-            good = bool(words >> window >> state) && window >= 0 && window < 10000 && (state == "shown" || state == "hidden");
-            if (good) layout.windows[window] = state == "shown";
+            good = bool(words >> window >> key) && window >= 0 && window < 10000;
+            if (good) place = &layout.windows[window];
+        }
+        if (!good) {
+            // "window" without a number or a setting after it
+        } else if (key == "shown" || key == "hidden") {
+            good = place != &layout.unnumbered;
+            if (good) place->shown = key == "shown";
         } else if (key == "full_screen") {
             int on = -1;
             good = bool(words >> on) && (on == 0 || on == 1);
-            layout.fullScreen = good && on == 1;
+            if (good) place->fullScreen = on == 1;
         } else if (key == "size") {
             int w = 0, h = 0;
             good = bool(words >> w >> h) && w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide;
-            if (good) layout.size = std::pair{w, h};
+            if (good) place->size = std::pair{w, h};
+        } else if (key == "position") {
+            int x = 0, y = 0;
+            good = place != &layout.unnumbered && bool(words >> x >> y) && std::abs(x) <= kLargestSide &&
+                   std::abs(y) <= kLargestSide;
+            if (good) place->position = std::pair{x, y};
         } else {
             good = false;
         }
@@ -90,11 +101,13 @@ bool writeLayout(const std::string& path, const WindowLayout& layout, Log& log) 
     const std::string partial = path + ".new";
     {
         std::ofstream out(partial, std::ios::trunc);
-        for (const auto& [window, shown] : layout.windows) {
-            out << "window " << window << (shown ? " shown" : " hidden") << "\n";
+        for (const auto& [window, place] : layout.windows) {
+            const std::string name = "window " + std::to_string(window);
+            if (place.shown) out << name << (*place.shown ? " shown" : " hidden") << "\n";
+            if (place.position) out << name << " position " << place.position->first << " " << place.position->second << "\n";
+            if (place.size) out << name << " size " << place.size->first << " " << place.size->second << "\n";
+            out << name << " full_screen " << (place.fullScreen ? 1 : 0) << "\n";
         }
-        out << "full_screen " << (layout.fullScreen ? 1 : 0) << "\n";
-        if (layout.size) out << "size " << layout.size->first << " " << layout.size->second << "\n";
         out.flush();
         if (!out) {
             log.warning(path + ": the window layout cannot be written; it is not remembered");

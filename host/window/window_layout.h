@@ -1,16 +1,19 @@
-// The window layout `panelhost fly` remembers per panel file: which of the
-// panel's windows are shown, full screen or not, and the window's size. It is
-// written when the window closes to the user's config folder
+// The window layout `panelhost fly` remembers per panel file: for each of
+// the panel's windows (by its number, NN of [WindowNN]) whether it is shown,
+// where its desktop window is and how large, and whether it is full screen.
+// It is written when the flight ends to the user's config folder
 // ($XDG_CONFIG_HOME, else ~/.config) as panelhost/layouts/<panel>.layout, one
 // setting a line:
 //
-//   window 1 shown          a panel window by its number: shown or hidden
-//   full_screen 0
-//   size 1024 600           the window's size in screen points
+//   window 1 shown          or hidden
+//   window 1 position 40 600  the desktop window's top-left corner, screen points
+//   window 1 size 1024 600    its size in screen points
+//   window 1 full_screen 0
 //
-// and read when the same panel file is flown again. A file that cannot be
-// read is said once and the panel file's own layout is used; a bad line is
-// said with its number and skipped.
+// and read when the same panel file is flown again. `full_screen N` and
+// `size W H` without a window number (as a single window wrote them) are the
+// main window's. A file that cannot be read is said once and the panel file's
+// own layout is used; a bad line is said with its number and skipped.
 #pragma once
 
 #include <map>
@@ -22,10 +25,15 @@
 
 namespace host::window {
 
-struct WindowLayout {
-    std::map<int, bool> windows;               // window number -> shown
+struct WindowPlace {
+    std::optional<bool> shown;
+    std::optional<std::pair<int, int>> position, size;   // screen points
     bool fullScreen = false;
-    std::optional<std::pair<int, int>> size;   // screen points
+};
+
+struct WindowLayout {
+    std::map<int, WindowPlace> windows;   // by window number
+    WindowPlace unnumbered;               // the lines without a number: the main window's
 };
 
 // The layout file for a panel file: named after its absolute path, so two

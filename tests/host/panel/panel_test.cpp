@@ -295,6 +295,24 @@ TEST_F(Names, GaugesAreFoundByTheirNamesOnThePanel) {
               0u)
         << why;
 
+    // A near miss is answered with the nearest name of its kind.
+    const struct {
+        const char* name;
+        const char* suggestion;
+    } nearMisses[] = {
+        {"element_kinds!kinds", "; did you mean element_kinds!Kinds?"},
+        {"Kinsd", "; did you mean Kinds?"},
+        {"gauge7", "; did you mean gauge07?"},
+        {"window01/gauge0", "; did you mean window01/gauge00?"},
+        {"altimeter", ""},
+    };
+    for (const auto& miss : nearMisses) {
+        why.clear();
+        EXPECT_EQ(panel.findPlacement(miss.name, why), -1);
+        const size_t at = why.find("; did you mean");
+        EXPECT_EQ(at == std::string::npos ? "" : why.substr(at), miss.suggestion) << miss.name;
+    }
+
     host::PanelStage stage(panel);
     EXPECT_EQ(stage.findGauge("gauge07", why), -1);
     EXPECT_EQ(why, "\"gauge07\" is in a window that is not shown (visible=0), so it cannot be clicked");

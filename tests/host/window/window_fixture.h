@@ -55,7 +55,9 @@ protected:
         ASSERT_TRUE(front->step());   // the first frame: every gauge drawn once
     }
 
-    uint32_t windowId() { return SDL_GetWindowID(front->window()); }
+    // Events go to the main window, or to the one aimed at.
+    uint32_t windowId() { return SDL_GetWindowID(aimed ? aimed : front->window()); }
+    void aim(SDL_Window* window) { aimed = window; }
 
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     void mouseButton(int x, int y, bool down, uint8_t button = SDL_BUTTON_LEFT) {
@@ -90,6 +92,24 @@ protected:
         e.key.keysym.sym = sym;
         push(e);
     }
+    void keyWith(SDL_Keycode sym, uint16_t mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = windowId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        push(e);
+        ASSERT_TRUE(frames(1));
+    }
+    void wheel(int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = windowId();
+        e.wheel.y = y;
+        push(e);
+        ASSERT_TRUE(frames(1));
+    }
     // Steps n frames; false if the loop ended.
     bool frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -113,6 +133,7 @@ protected:
     host::Scenario scenario;
     double wallTime = 1000.0;
     std::unique_ptr<host::window::FrontEnd> front;
+    SDL_Window* aimed = nullptr;
 };
 
 }  // namespace window_test

@@ -1,4 +1,4 @@
-#include "host/panel/name_suggestions.h"
+#include "host/base/name_suggestions.h"
 
 #include <algorithm>
 #include <cctype>
