@@ -10,6 +10,7 @@
 
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
+#include "host/app/flightgear_link.h"
 #include "host/app/navaids.h"
 #include "host/core/host.h"
 #include "host/core/plugin_calls.h"
@@ -37,7 +38,7 @@ void usage(std::FILE* out) {
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
                  "                     [--record FILE.mp4|FILE.webm [--video-quality Q]]\n"
-                 "                     [--design] [--verbose]\n"
+                 "                     [--design] [--verbose] [--flightgear [HOST:PORT]] [--flightgear-start]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
@@ -67,6 +68,7 @@ void usage(std::FILE* out) {
                  "                   first size, with the gauges' sounds, as a video (the formats\n"
                  "                   and --video-quality of panelhost render --video); while it\n"
                  "                   records, the sounds go to the video, not the sound device\n"
+                 "%s"
                  "\n"
                  "Mouse: left, right and middle clicks, holds and drags go to the gauge under the\n"
                  "pointer; the wheel over a knob's up and down halves steps it; the cursor shows\n"
@@ -77,7 +79,7 @@ void usage(std::FILE* out) {
                  "that placed it, and status %d.\n"
                  "\n"
                  "Keys:\n",
-                 host::builtGaugeFolder(), " and the sound\n                   library's own messages",
+                 host::builtGaugeFolder(), " and the sound\n                   library's own messages", host::app::flightGearUsage(),
                  host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
     for (const host::window::KeyHelp& k : host::window::windowKeys()) {
         std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
@@ -106,6 +108,7 @@ struct Options {
     std::string out = ".";
     std::string record;
     int videoQuality = host::video::kDefaultQuality;
+    host::app::FlightGearChoice flightgear;
 };
 
 // Returns -1 when the options are good, else the exit status after a message.
@@ -114,7 +117,9 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
     while (line.next()) {
         const std::string arg = line.word();
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (std::string error; host::app::readFlightGearOption(line, arg, o.flightgear, error)) {
+            if (!error.empty()) return badUsage(error);
+        } else if (arg == "--help" || arg == "-h") {
             help = true;
             return 0;
         } else if (arg == "--night") {
@@ -294,6 +299,11 @@ int flyCommand(int argc, char** argv) {
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
     host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
+    host::app::FlightGearLink flightgear;
+    if (std::string error; o.flightgear.use && !flightgear.begin(o.flightgear, simulation, log, error)) {
+        std::fprintf(stderr, "panelhost fly: %s\n", error.c_str());
+        return 1;
+    }
 
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel),
