@@ -43,6 +43,12 @@ TEST(Protocol, TheShippedFileSendsTheFieldsInOrder) {
     EXPECT_EQ(chunks[0][3].str().rfind(std::string(kPacketWord), 0), 0u);
     EXPECT_NE(xml.find("<line_separator>newline</line_separator>"), std::string::npos);
     EXPECT_NE(xml.find("<var_separator>,</var_separator>"), std::string::npos);
+    // FlightGear refuses the whole file for a double dash inside a comment.
+    for (size_t open = xml.find("<!--"); open != std::string::npos; open = xml.find("<!--", open + 4)) {
+        const size_t close = xml.find("-->", open + 4);
+        ASSERT_NE(close, std::string::npos);
+        EXPECT_EQ(xml.substr(open + 4, close - open - 4).find("--"), std::string::npos) << "a \"--\" in a comment";
+    }
 }
 
 TEST(Packet, AGoodPacketGivesEveryField) {
