@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -126,9 +127,12 @@ protected:
 
 TEST_F(LiveFlightGear, ThePanelIsTheCockpitOfARunningFlightGear) {
     const std::string fgfs = findProgram("fgfs");
-    if (fgfs.empty()) GTEST_SKIP() << "FlightGear is not installed (scripts/setup_flightgear.sh installs it)";
-    if (findProgram("xvfb-run").empty() || findProgram("dbus-run-session").empty()) {
-        GTEST_SKIP() << "xvfb-run or dbus-run-session is not installed";
+    if (fgfs.empty() || findProgram("xvfb-run").empty() || findProgram("dbus-run-session").empty()) {
+        // The FlightGear stage of scripts/test.sh installs them and asks for
+        // a failure, not a skip, when they are still missing.
+        const char* why = "FlightGear, xvfb-run or dbus-run-session is not installed (scripts/setup_flightgear.sh)";
+        if (std::getenv("PANEL_REQUIRE_FLIGHTGEAR")) FAIL() << why;
+        GTEST_SKIP() << why;
     }
     ASSERT_NE(load(gaugePath("TALMIR-ZUNDA-Basic-Radios-2k2-v1s")), nullptr) << firstLogLine();
     ASSERT_NE(install("TALMIR-ZUNDA-Basic-Radios-2k2-v1s"), nullptr) << firstLogLine();
