@@ -33,7 +33,6 @@ const std::array<FieldInfo, kFieldCount>& fields() {
         {"engine2_rpm", "/engines/engine[1]/rpm", Kind::Number, 0, 10000},
         {"engine2_manifold", "/engines/engine[1]/mp-osi", Kind::Number, 0, 100},
         {"engine2_fuel_flow", "/engines/engine[1]/fuel-flow-gph", Kind::Number, 0, 1000},
-        {"engine2_egt", "/engines/engine[1]/egt-degf", Kind::Number, -100, 3000},
         {"tank1", "/consumables/fuel/tank[0]/level-gal_us", Kind::Number, 0, 10000},
         {"tank2", "/consumables/fuel/tank[1]/level-gal_us", Kind::Number, 0, 10000},
         {"tank3", "/consumables/fuel/tank[2]/level-gal_us", Kind::Number, 0, 10000},

@@ -44,7 +44,6 @@ enum Field : int {
     fEngine2Rpm,
     fEngine2Manifold,
     fEngine2FuelFlow,
-    fEngine2Egt,
     fTank1,
     fTank2,
     fTank3,
