@@ -10,13 +10,13 @@
 
 #include "host/app/command_line.h"
 #include "host/app/commands.h"
-#include "host/app/flightgear_link.h"
 #include "host/app/navaids.h"
 #include "host/core/host.h"
 #include "host/core/plugin_calls.h"
 #include "host/panel/panel.h"
 #include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
+#include "host/sim/flightgear/session.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
 #include "host/window/front_end.h"
@@ -79,7 +79,7 @@ void usage(std::FILE* out) {
                  "that placed it, and status %d.\n"
                  "\n"
                  "Keys:\n",
-                 host::builtGaugeFolder(), " and the sound\n                   library's own messages", host::app::flightGearUsage(),
+                 host::builtGaugeFolder(), " and the sound\n                   library's own messages", host::flightgear::flightGearUsage(),
                  host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
     for (const host::window::KeyHelp& k : host::window::windowKeys()) {
         std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
@@ -108,7 +108,7 @@ struct Options {
     std::string out = ".";
     std::string record;
     int videoQuality = host::video::kDefaultQuality;
-    host::app::FlightGearChoice flightgear;
+    host::flightgear::FlightGearChoice flightgear;
 };
 
 // Returns -1 when the options are good, else the exit status after a message.
@@ -117,8 +117,14 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
     while (line.next()) {
         const std::string arg = line.word();
         std::string v;
-        if (std::string error; host::app::readFlightGearOption(line, arg, o.flightgear, error)) {
-            if (!error.empty()) return badUsage(error);
+        if (arg == "--flightgear") {
+            o.flightgear.use = true;
+            if (line.optionalValue(v, host::flightgear::isPeerWord)) {
+                if (std::string error; !host::flightgear::checkPeer(v, error)) return badUsage("--flightgear " + error);
+                o.flightgear.peer = v;
+            }
+        } else if (arg == "--flightgear-start") {
+            o.flightgear.use = o.flightgear.start = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
             return 0;
@@ -299,7 +305,7 @@ int flyCommand(int argc, char** argv) {
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
     host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
-    host::app::FlightGearLink flightgear;
+    host::flightgear::FlightGearSession flightgear;
     if (std::string error; o.flightgear.use && !flightgear.begin(o.flightgear, simulation, log, error)) {
         std::fprintf(stderr, "panelhost fly: %s\n", error.c_str());
         return 1;

@@ -99,7 +99,9 @@ void FlightGearFeed::step(Simulation& sim, double) {
     }
     sendDue(now);
     std::string error;
-    if (!line_.step(now, error)) warn(kDropKinds + 1, error, now);
+    // The property server is looked for from the start, but not being there
+    // is news only once FlightGear has shown it is running.
+    if (!line_.step(now, error) && haveSample_) warn(kDropKinds + 1, error, now);
 }
 
 void FlightGearFeed::receive(Simulation& sim, double now) {

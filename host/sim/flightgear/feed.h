@@ -35,7 +35,7 @@ inline constexpr uint16_t kDefaultPort = 5500;   // ours, for FlightGear's packe
 struct FeedSettings {
     Endpoint peer;               // FlightGear's address, and the UDP port we listen on
     uint16_t propertyPort = 0;   // FlightGear's property server (--telnet); 0: peer.port + 1
-    double lostSeconds = 3.0;
+    double lostSeconds = 5.0;
     double notAnsweringSeconds = 20.0;
     double reconnectSeconds = 2.0;   // the property server tried again after this
 };

@@ -1,7 +1,8 @@
 #include "host/sim/flightgear/launch.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
-
-extern char** environ;
 
 namespace host::flightgear {
 
@@ -79,17 +78,48 @@ bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string&
         error = "no program to start";
         return false;
     }
+    // The path is found before the fork: the child only calls what is safe
+    // between fork and exec in a program with threads.
+    const std::string path = argv[0].find('/') != std::string::npos ? argv[0] : findProgram(argv[0]);
+    if (path.empty() || access(path.c_str(), X_OK) != 0) {
+        error = "cannot start " + argv[0] + ": " + (path.empty() ? "not found on PATH" : std::strerror(errno));
+        return false;
+    }
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    const int failed = posix_spawnp(&pid, args[0], nullptr, &attributes, args.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (failed != 0) {
-        error = "cannot start " + argv[0] + ": " + std::strerror(failed);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        error = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
+        return false;
+    }
+    const pid_t parent = getpid();
+    pid = fork();
+    if (pid < 0) {
+        error = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
+        close(report[0]);
+        close(report[1]);
+        return false;
+    }
+    if (pid == 0) {
+        // A group of its own, so it is stopped whole; and ended with us,
+        // should we end without stopping it.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);
+        execv(path.c_str(), args.data());
+        const int why = errno;
+        (void)!write(report[1], &why, sizeof why);
+        _exit(127);
+    }
+    close(report[1]);
+    int why = 0;
+    const bool failed = read(report[0], &why, sizeof why) == ssize_t(sizeof why);
+    close(report[0]);
+    if (failed) {
+        waitpid(pid, nullptr, 0);
+        pid = 0;
+        error = "cannot start " + argv[0] + ": " + std::strerror(why);
         return false;
     }
     return true;

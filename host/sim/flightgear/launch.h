@@ -31,7 +31,9 @@ std::vector<std::string> defaultFlight();
 // The command line as a person would type it, for messages.
 std::string commandText(const std::vector<std::string>& argv);
 
-// Starts argv[0] (looked up on PATH) with argv; false with `error`.
+// Starts argv[0] (looked up on PATH, then /usr/games) with argv, in a
+// process group of its own, sent SIGTERM should this process end first;
+// false with `error`.
 bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string& error);
 // Asks the program's process group to end, then ends it after `graceSeconds`.
 void stopProgram(pid_t pid, double graceSeconds = 5.0);

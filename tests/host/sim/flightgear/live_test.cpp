@@ -263,9 +263,11 @@ TEST_F(LiveFlightGear, ThePanelIsTheCockpitOfARunningFlightGear) {
         auto position = [&](const char* path) { return fg.get(path).value_or(0.0); };
         commandSurfaces(kCommand);
         std::vector<double> first;
-        for (const auto& [event, path] : surfaces) {
+        for (const auto& surface : surfaces) {
+            const char* path = surface.second;
             EXPECT_TRUE(until([&] { return std::fabs(std::fabs(position(path)) - kTravel) < 0.15; }, 5))
-                << event << ": " << path << " is " << position(path) << ", wanted about " << kTravel << " either way";
+                << surface.first << ": " << path << " is " << position(path) << ", wanted about " << kTravel
+                << " either way";
             first.push_back(position(path));
         }
         EXPECT_LT(first[0], 0) << "nose up is FlightGear's negative elevator";
