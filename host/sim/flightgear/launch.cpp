@@ -13,6 +13,13 @@
 #include <filesystem>
 #include <thread>
 
+// host_sim's build names the folders; a program built from these sources
+// on its own (the fuzz targets) has none and finds no protocol file.
+#ifndef PANEL_INSTALLED_FLIGHTGEAR_DATA
+#define PANEL_INSTALLED_FLIGHTGEAR_DATA ""
+#define PANEL_SOURCE_FLIGHTGEAR_DATA ""
+#endif
+
 namespace host::flightgear {
 
 namespace fs = std::filesystem;
