@@ -113,8 +113,9 @@ void PropertyLine::close() {
 }
 
 void PropertyLine::send(std::string_view line) {
-    // A line that is down for long keeps the newest commands: the server
-    // needs only the last setting of each property, which comes later.
+    // A line down for long drops what it holds rather than grow without
+    // bound: the settings that come after it still go, and each setting
+    // says all FlightGear needs (the last of a property is the one that counts).
     constexpr size_t kMostQueued = 64 * 1024;
     if (out_.size() + line.size() + 2 > kMostQueued) out_.clear();
     out_.append(line);
