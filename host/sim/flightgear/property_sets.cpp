@@ -62,6 +62,8 @@ void nav2Course(Simulation& sim, const Reported&, Out& out) {
 // The directional gyro's knob: FlightGear's heading indicator takes an
 // offset, moved by as much as our card stands from its reading.
 void gyro(Simulation& sim, const Reported& fg, Out& out) {
+    // Without FlightGear's reading there is nothing to move it from.
+    if (!fg.good[fGyroHeading] || !fg.good[fGyroOffset]) return;
     double turn = wrapDegrees(number(sim, var::heading) - fg.value[fGyroHeading]);
     if (turn > 180) turn -= 360;
     const double offset = fg.value[fGyroOffset] + turn;

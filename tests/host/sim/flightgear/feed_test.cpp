@@ -265,6 +265,19 @@ TEST_F(Feed, KeyEventsSetFlightGearsProperties) {
     EXPECT_TRUE(fake.lines(0.1).empty());
 }
 
+// The gyro's knob moves FlightGear's offset by how far our card turned from
+// its reading: with no reading yet, it tells FlightGear nothing.
+TEST_F(Feed, TheGyroKnobWaitsForFlightGearsReading) {
+    ASSERT_TRUE(until([&] { return feed->propertyServerConnected(); }));
+    host.simulation.sendKeyEvent(keyNamed("gyro_adjust_up"), 0);
+    frame();
+    for (const std::string& line : fake.lines(0.1)) EXPECT_EQ(line.find("offset-deg"), std::string::npos) << line;
+    deliver(packet({{fGyroOffset, 10}, {fGyroHeading, 295}}));
+    host.simulation.sendKeyEvent(keyNamed("gyro_adjust_down"), 0);
+    frame();
+    EXPECT_TRUE(fake.received("set /instrumentation/heading-indicator/offset-deg 9"));
+}
+
 // Between our setting and FlightGear's report of it, a packet still showing
 // the old frequency does not turn our window back; the report releases it.
 TEST_F(Feed, OurSettingHoldsUntilFlightGearReportsIt) {
