@@ -97,6 +97,7 @@ void FlightGearFeed::step(Simulation& sim, double) {
         for (size_t i = 0; i < size_t(kFieldCount); ++i) usable[i] = latest_.good[i] && !(holdUntil_[i] > now);
         writeReadings(latest_, usable, sim.variables());
     }
+    sendControls(sim);
     sendDue(now);
     std::string error;
     // The property server is looked for from the start, but not being there
@@ -237,6 +238,20 @@ void FlightGearFeed::keyEvent(Simulation& sim, uint32_t id, int32_t) {
         } else {
             line_.send("set " + set.path + " " + number(set.value));
         }
+    }
+}
+
+void FlightGearFeed::sendControls(Simulation& sim) {
+    const auto& controls = watchedControls();
+    // The controls as they stand at the start are not sent: FlightGear's
+    // aircraft keeps its own until ours move.
+    const bool first = controlsSent_.empty();
+    controlsSent_.resize(controls.size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const double value = controls[i].valueFor(sim.variables().number(controls[i].variable));
+        if (!first && value == controlsSent_[i]) continue;
+        if (!first) line_.send("set " + std::string(controls[i].path) + " " + number(value));
+        controlsSent_[i] = value;
     }
 }
 

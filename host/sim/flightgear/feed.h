@@ -84,6 +84,7 @@ private:
     void drop(Drop kind, const std::string& detail, double now);
     void showFailed(Simulation& sim, bool failed);
     void sendDue(double now);
+    void sendControls(Simulation& sim);
     void warn(int kind, const std::string& text, double now);
 
     FeedSettings settings_;
@@ -107,6 +108,7 @@ private:
         PropertySet set;
     };
     std::vector<Due> due_;
+    std::vector<double> controlsSent_;   // by watchedControls(); empty until the first step
     // Warnings: when each kind last warned, and what came since.
     static constexpr int kWarningKinds = kDropKinds + 2;   // the drops, refused values, the property server
     std::array<double, kWarningKinds> warnedAt_{};

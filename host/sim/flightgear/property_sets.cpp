@@ -21,7 +21,6 @@ using Out = std::vector<PropertySet>;
 
 double number(Simulation& sim, int32_t id) { return sim.variables().number(id); }
 uint32_t whole(Simulation& sim, int32_t id) { return sim.variables().whole(id); }
-double lever(Simulation& sim, int32_t id) { return std::clamp(number(sim, id) / kControl, 0.0, 1.0); }
 
 std::string engine(int e, const char* leaf) { return "/controls/engines/engine[" + std::to_string(e) + "]/" + leaf; }
 
@@ -72,25 +71,6 @@ void gyro(Simulation& sim, const Reported& fg, Out& out) {
     out.push_back({"", number(sim, var::heading), fGyroHeading});
 }
 
-// Engine levers: our 0 to 16384 (and the range below 0, closed) as 0 to 1.
-void throttle1(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({engine(0, "throttle"), lever(sim, var::engine1Throttle)});
-}
-void throttle2(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({engine(1, "throttle"), lever(sim, var::engine2Throttle)});
-}
-void propeller1(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({engine(0, "propeller-pitch"), lever(sim, var::engine1Propeller)});
-}
-void propeller2(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({engine(1, "propeller-pitch"), lever(sim, var::engine2Propeller)});
-}
-void mixture1(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({engine(0, "mixture"), lever(sim, var::engine1Mixture)});
-}
-void mixture2(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({engine(1, "mixture"), lever(sim, var::engine2Mixture)});
-}
 void carburettorHeat(Simulation& sim, const Reported&, Out& out) {
     const double hot = number(sim, var::engine1CarburettorHeat) != 0 ? 1 : 0;
     out.push_back({"/controls/anti-ice/engine[0]/carb-heat", hot});
@@ -124,20 +104,6 @@ void generator(Simulation& sim, const Reported&, Out& out) {
     out.push_back({"/controls/electric/engine[1]/generator", number(sim, var::generatorSwitch)});
 }
 
-// Flight controls. FlightGear's elevator is positive nose down and its
-// rudder positive yawing right, both the other way from ours.
-void elevator(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/elevator", -number(sim, flightvar::elevator) / kControl});
-}
-void aileron(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/aileron", number(sim, flightvar::aileron) / kControl});
-}
-void rudder(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/rudder", -number(sim, flightvar::rudder) / kControl});
-}
-void elevatorTrim(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/elevator-trim", number(sim, var::elevatorTrim) / kFullTravel});
-}
 // The airliner's flap lever selects a notch; the jet's knob moves the flaps
 // to one: either way FlightGear is given the position chosen.
 void flapLever(Simulation& sim, const Reported&, Out& out) {
@@ -161,6 +127,27 @@ void adfCard(Simulation& sim, const Reported&, Out& out) {
 }
 
 }  // namespace
+
+const std::vector<WatchedControl>& watchedControls() {
+    // FlightGear's elevator is positive nose down and its rudder positive
+    // yawing right, both the other way from ours; its levers run 0 to 1
+    // where ours run to 16384 (and below 0, closed).
+    static const std::vector<WatchedControl> all = {
+        {flightvar::elevator, "elevator_set", "/controls/flight/elevator", -1 / kControl, -1},
+        {flightvar::aileron, "aileron_set", "/controls/flight/aileron", 1 / kControl, -1},
+        {flightvar::rudder, "rudder_set", "/controls/flight/rudder", -1 / kControl, -1},
+        {var::elevatorTrim, "elevator_trim_set", "/controls/flight/elevator-trim", 1 / kFullTravel, -1},
+        {var::engine1Throttle, "engine1_throttle_set", "/controls/engines/engine[0]/throttle", 1 / kControl, 0},
+        {var::engine2Throttle, "engine2_throttle_set", "/controls/engines/engine[1]/throttle", 1 / kControl, 0},
+        {var::engine1Propeller, "engine1_propeller_set", "/controls/engines/engine[0]/propeller-pitch", 1 / kControl, 0},
+        {var::engine2Propeller, "engine2_propeller_set", "/controls/engines/engine[1]/propeller-pitch", 1 / kControl, 0},
+        {var::engine1Mixture, "engine1_mixture_set", "/controls/engines/engine[0]/mixture", 1 / kControl, 0},
+        {var::engine2Mixture, "engine2_mixture_set", "/controls/engines/engine[1]/mixture", 1 / kControl, 0},
+    };
+    return all;
+}
+
+double WatchedControl::valueFor(double ours) const { return std::clamp(ours * scale, lowest, 1.0); }
 
 const std::vector<KeyMapping>& keyMappings() {
     static const std::vector<KeyMapping> all = {
@@ -191,12 +178,6 @@ const std::vector<KeyMapping>& keyMappings() {
         {"nav2_course_up", nav2Course},
         {"gyro_adjust_up", gyro},
         {"gyro_adjust_down", gyro},
-        {"engine1_throttle_set", throttle1},
-        {"engine2_throttle_set", throttle2},
-        {"engine1_propeller_set", propeller1},
-        {"engine2_propeller_set", propeller2},
-        {"engine1_mixture_set", mixture1},
-        {"engine2_mixture_set", mixture2},
         {"carburettor_air_up", carburettorHeat},
         {"carburettor_air_middle_or_down", carburettorHeat},
         {"engine1_magnetos_off", magnetos1},
@@ -213,10 +194,6 @@ const std::vector<KeyMapping>& keyMappings() {
         {"engine2_boost_pump_toggle", boostPump2},
         {"battery_master_toggle", battery},
         {"generator_switch_toggle", generator},
-        {"elevator_set", elevator},
-        {"aileron_set", aileron},
-        {"rudder_set", rudder},
-        {"elevator_trim_set", elevatorTrim},
         {"flaps_up", flapLever},
         {"flaps_quarter", flapLever},
         {"flaps_half", flapLever},

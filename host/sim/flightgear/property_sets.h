@@ -1,8 +1,9 @@
 // The way back to FlightGear: what each key event of our gauges sets among
 // FlightGear's properties, worked out from our variables after our own
 // handler has answered the event (so a knob's step, wrap and limits are
-// ours, and FlightGear is told the result). Events without a counterpart
-// there are listed with the reason; our own simulation answers them alone.
+// ours, and FlightGear is told the result); the controls it follows as they
+// move; and the events without a counterpart there, with the reason, which
+// our own simulation answers alone.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,19 @@ struct KeyFallback {
     const char* why;     // why FlightGear is not told
 };
 
+// The flight controls and engine levers are watched rather than mapped: the
+// feed sends each to FlightGear whenever it changes, whatever moved it (its
+// key event, the quadrant, a joystick, the keyboard, a scenario's set).
+struct WatchedControl {
+    int32_t variable;
+    const char* event;   // the key event that sets it
+    const char* path;
+    double scale;        // FlightGear's value per unit of ours
+    double lowest;       // FlightGear's range: lowest to 1
+    double valueFor(double ours) const;
+};
+
+const std::vector<WatchedControl>& watchedControls();
 const std::vector<KeyMapping>& keyMappings();
 const std::vector<KeyFallback>& keyFallbacks();
 

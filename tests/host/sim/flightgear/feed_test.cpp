@@ -243,8 +243,9 @@ TEST_F(Feed, KeyEventsSetFlightGearsProperties) {
         {"aileron_set", -4096, "set /controls/flight/aileron -0.25"},
         {"rudder_set", 16384, "set /controls/flight/rudder -1"},
         {"engine1_throttle_set", 8192, "set /controls/engines/engine[0]/throttle 0.5"},
-        {"engine2_throttle_set", -4096, "set /controls/engines/engine[1]/throttle 0"},
-        {"engine1_mixture_set", 16384, "set /controls/engines/engine[0]/mixture 1"},
+        {"engine2_throttle_set", 4096, "set /controls/engines/engine[1]/throttle 0.25"},
+        {"engine1_mixture_set", 8192, "set /controls/engines/engine[0]/mixture 0.5"},
+        {"engine1_mixture_set", -4096, "set /controls/engines/engine[0]/mixture 0"},   // below 0: cut off
         {"elevator_trim_set", -16383, "set /controls/flight/elevator-trim -1"},
         {"engine1_magnetos_left", 0, "set /controls/engines/engine[0]/magnetos 2"},
         {"carburettor_air_up", 0, "set /controls/anti-ice/engine[1]/carb-heat 1"},
@@ -278,6 +279,23 @@ TEST_F(Feed, TheGyroKnobWaitsForFlightGearsReading) {
     EXPECT_TRUE(fake.received("set /instrumentation/heading-indicator/offset-deg 9"));
 }
 
+// The controls are followed whoever moves them: a joystick or a scenario's
+// set as well as a key event; those standing at the start are not sent.
+TEST_F(Feed, ControlsAreSentWhenTheyMove) {
+    host.simulation.variables().set(host::flightvar::elevator, 4096);
+    deliver(packet());
+    ASSERT_TRUE(until([&] { return feed->propertyServerConnected(); }));
+    for (const std::string& line : fake.lines(0.1)) EXPECT_EQ(line.find("/controls/"), std::string::npos) << line;
+    host.simulation.variables().set(host::flightvar::elevator, -16384);   // as a joystick sets it
+    host.simulation.variables().set(var::engine2Mixture, -20000);         // beyond the lever's end
+    frame();
+    EXPECT_TRUE(fake.received("set /controls/flight/elevator 1"));
+    EXPECT_TRUE(fake.received("set /controls/engines/engine[1]/mixture 0"));
+    fake.forget();
+    frame();
+    EXPECT_TRUE(fake.lines(0.1).empty());   // unchanged: nothing more
+}
+
 // Between our setting and FlightGear's report of it, a packet still showing
 // the old frequency does not turn our window back; the report releases it.
 TEST_F(Feed, OurSettingHoldsUntilFlightGearReportsIt) {
@@ -304,13 +322,17 @@ TEST_F(Feed, ThePropertyServerIsReachedAgainAfterItHangsUp) {
                       3.0));
 }
 
-// Every key event our gauges send is either set in FlightGear or listed,
-// with its reason, as answered by our simulation alone.
+// Every key event our gauges send is set in FlightGear, moves a control it
+// follows, or is listed, with its reason, as answered by our simulation alone.
 TEST(FeedMapping, EveryKeyEventIsMappedOrFallsBack) {
     std::set<std::string> listed;
     for (const KeyMapping& m : keyMappings()) {
         EXPECT_NE(host::findKeyEvent(m.event), nullptr) << m.event;
         EXPECT_TRUE(listed.insert(m.event).second) << m.event << " listed twice";
+    }
+    for (const WatchedControl& w : watchedControls()) {
+        EXPECT_NE(host::findKeyEvent(w.event), nullptr) << w.event;
+        EXPECT_TRUE(listed.insert(w.event).second) << w.event << " listed twice";
     }
     for (const KeyFallback& f : keyFallbacks()) {
         EXPECT_NE(host::findKeyEvent(f.event), nullptr) << f.event;
