@@ -37,8 +37,9 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
+                 "                     [--flightgear [HOST:PORT]] [--flightgear-start]\n"
                  "                     [--record FILE.mp4|FILE.webm [--video-quality Q]]\n"
-                 "                     [--design] [--verbose] [--flightgear [HOST:PORT]] [--flightgear-start]\n"
+                 "                     [--design] [--verbose]\n"
                  "\n"
                  "Shows the panel file PANEL in a window and runs it on the wall clock: click,\n"
                  "hold and drag the gauges' knobs and switches with the mouse, fly by hand with\n"
