@@ -185,12 +185,15 @@ TEST_F(LiveFlightGear, ThePanelIsTheCockpitOfARunningFlightGear) {
             bool angle;
         };
         const std::vector<Check> checks = {
-            {"/orientation/pitch-deg", var::pitch, 1.0, false},
-            {"/orientation/roll-deg", var::bank, 1.0, false},
-            {"/instrumentation/heading-indicator/indicated-heading-deg", var::heading, 1.0, true},
-            {"/orientation/heading-magnetic-deg", var::magneticHeading, 1.0, true},
-            {"/instrumentation/altimeter/indicated-altitude-ft", var::altitude, 10.0, false},
-            {"/velocities/airspeed-kt", var::airspeed, 2.0, false},
+            // What one of FlightGear's frames can move them on a slow
+            // machine (it turns and descends, unflown), well below what a
+            // wrong unit or sign would give.
+            {"/orientation/pitch-deg", var::pitch, 2.0, false},
+            {"/orientation/roll-deg", var::bank, 2.0, false},
+            {"/instrumentation/heading-indicator/indicated-heading-deg", var::heading, 3.0, true},
+            {"/orientation/heading-magnetic-deg", var::magneticHeading, 3.0, true},
+            {"/instrumentation/altimeter/indicated-altitude-ft", var::altitude, 20.0, false},
+            {"/velocities/airspeed-kt", var::airspeed, 3.0, false},
         };
         // FlightGear's reading is taken between two frames of ours: it must
         // lie within the tolerance of the span our variable covered, since a
