@@ -41,7 +41,7 @@ get_property(gauge_modules GLOBAL PROPERTY PANEL_GAUGE_MODULES)
 set_target_properties(${gauge_modules} PROPERTIES INSTALL_RPATH "$ORIGIN/${gauges_to_lib}")
 install(TARGETS ${gauge_modules} LIBRARY DESTINATION ${PANEL_INSTALL_GAUGEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/panels ${PROJECT_SOURCE_DIR}/scenarios DESTINATION ${PANEL_INSTALL_DATADIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/navaids DESTINATION ${PANEL_INSTALL_DATADIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/navaids ${PROJECT_SOURCE_DIR}/data/flightgear DESTINATION ${PANEL_INSTALL_DATADIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The kit: the platform library, the artwork libraries and the export check,

@@ -15,7 +15,13 @@ stage() {
 
 stage "build and test"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" -LE flightgear
+
+stage "the panel as the cockpit of FlightGear, started headless"
+# FlightGear is installed for this stage alone (it is large); the test fails
+# rather than skips here if it is still missing.
+scripts/setup_flightgear.sh
+PANEL_REQUIRE_FLIGHTGEAR=1 ctest --test-dir build --output-on-failure -L flightgear
 
 stage "the installed kit: the example gauge built against it, checked and rendered"
 # A copy of the example outside the tree, so nothing but the installed kit
@@ -50,7 +56,7 @@ stage "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= -DCMAKE_C_FLAGS_DEBUG= -DPANEL_SANITIZE=ON -DPANEL_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE flightgear
 
 stage "build with clang"
 # clang's warnings, as errors, on everything that ships: the host, the kit

@@ -42,6 +42,19 @@ public:
         return true;
     }
 
+    // An option's optional value: what followed "=", else the next argument
+    // when `isValue` takes it for one (so a plain word after the option stays
+    // an argument of its own).
+    bool optionalValue(std::string& out, bool (*isValue)(const std::string&)) {
+        if (inlineValue_) {
+            out = *inlineValue_;
+            return true;
+        }
+        if (index_ + 1 >= argc_ || !isValue(argv_[index_ + 1])) return false;
+        out = argv_[++index_];
+        return true;
+    }
+
 private:
     int argc_;
     char** argv_;

@@ -16,6 +16,7 @@
 #include "host/panel/panel.h"
 #include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
+#include "host/sim/flightgear/session.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
 #include "host/window/front_end.h"
@@ -36,6 +37,7 @@ void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: panelhost fly PANEL [--scale F] [--night] [--scenario FILE] [--rate N]\n"
                  "                     [--sound sdl|none] [--gauges DIR]... [--out DIR] [--navaids FILE]\n"
+                 "                     [--flightgear [HOST:PORT]] [--flightgear-start]\n"
                  "                     [--record FILE.mp4|FILE.webm [--video-quality Q]]\n"
                  "                     [--one-window] [--design] [--verbose]\n"
                  "\n"
@@ -69,6 +71,7 @@ void usage(std::FILE* out) {
                  "                   first size, with the gauges' sounds, as a video (the formats\n"
                  "                   and --video-quality of panelhost render --video); while it\n"
                  "                   records, the sounds go to the video, not the sound device\n"
+                 "%s"
                  "\n"
                  "Mouse: left, right and middle clicks, holds and drags go to the gauge under the\n"
                  "pointer; the wheel over a knob's up and down halves steps it; the cursor shows\n"
@@ -79,7 +82,7 @@ void usage(std::FILE* out) {
                  "that placed it, and status %d.\n"
                  "\n"
                  "Keys:\n",
-                 host::builtGaugeFolder(), " and the sound\n                   library's own messages",
+                 host::builtGaugeFolder(), " and the sound\n                   library's own messages", host::flightgear::flightGearUsage(),
                  host::kDefaultWatchdogSeconds, host::kPluginFailedStatus);
     for (const host::window::KeyHelp& k : host::window::windowKeys()) {
         std::fprintf(out, "  %-16s %s\n", k.keys, k.does);
@@ -110,6 +113,7 @@ struct Options {
     std::string out = ".";
     std::string record;
     int videoQuality = host::video::kDefaultQuality;
+    host::flightgear::FlightGearChoice flightgear;
 };
 
 // Returns -1 when the options are good, else the exit status after a message.
@@ -118,7 +122,15 @@ int parseOptions(int argc, char** argv, Options& o, bool& help) {
     while (line.next()) {
         const std::string arg = line.word();
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--flightgear") {
+            o.flightgear.use = true;
+            if (line.optionalValue(v, host::flightgear::isPeerWord)) {
+                if (std::string error; !host::flightgear::checkPeer(v, error)) return badUsage("--flightgear " + error);
+                o.flightgear.peer = v;
+            }
+        } else if (arg == "--flightgear-start") {
+            o.flightgear.use = o.flightgear.start = true;
+        } else if (arg == "--help" || arg == "-h") {
             help = true;
             return 0;
         } else if (arg == "--night") {
@@ -301,6 +313,11 @@ int flyCommand(int argc, char** argv) {
     host::Scenario scenario;
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
     host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
+    host::flightgear::FlightGearSession flightgear;
+    if (std::string error; o.flightgear.use && !flightgear.begin(o.flightgear, simulation, log, error)) {
+        std::fprintf(stderr, "panelhost fly: %s\n", error.c_str());
+        return 1;
+    }
 
     host::window::FrontEndOptions options{
         .scale = o.scale, .night = o.night, .rate = o.rate, .out = o.out, .title = windowTitle(panel),

@@ -22,6 +22,7 @@ void Simulation::sendKeyEvent(uint32_t id, int32_t value) {
     keyEvents_.emplace_back(id, value);
     if (const KeyEventInfo* info = findKeyEvent(id)) {
         info->handle(*this, value);
+        if (live_) live_->keyEvent(*this, id, value);
         return;
     }
     if (!unhandledReported_.insert(id).second) return;
@@ -51,6 +52,7 @@ void Simulation::advance(double seconds) {
     publishClock();
     for (SystemStep step : systems()) step(*this, seconds);
     radio_.step(variables_);
+    if (live_) live_->step(*this, seconds);
 }
 
 void Simulation::setTimeOfDay(double secondsOfDay) {

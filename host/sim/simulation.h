@@ -32,6 +32,16 @@ std::vector<SystemStep> airframeSystems();   // airframe/airframe.cpp
 std::vector<SystemStep> engineSystems();     // engines/twin_engines.cpp
 std::vector<SystemStep> flightSystems();     // flight/flight_systems.cpp
 
+// An outside simulator the variables follow (flightgear/). advance() steps it
+// after everything else, so its readings stand over our own systems'; every
+// key event, once our handler has answered it, goes to it as well.
+class LiveSource {
+public:
+    virtual ~LiveSource() = default;
+    virtual void step(Simulation& sim, double seconds) = 0;
+    virtual void keyEvent(Simulation& sim, uint32_t id, int32_t value) = 0;
+};
+
 class Simulation : public SimulationPort {
 public:
     explicit Simulation(Log& log) : log_(log) { publishClock(); }
@@ -89,6 +99,9 @@ public:
     // The flight model (flight/flight.h): off until `flight_model` is set.
     Flight& flight() { return flight_; }
 
+    // The live source, owned by whoever runs the simulation; null for none.
+    void attachLiveSource(LiveSource* source) { live_ = source; }
+
 private:
     void publishClock();
 
@@ -105,6 +118,7 @@ private:
     Airframe airframe_;
     Flight flight_;
     radio::RadioWorld radio_;
+    LiveSource* live_ = nullptr;
 };
 
 }  // namespace host

@@ -19,7 +19,8 @@
 #   window  the SDL window front end
 #   sound   the sound service and its backends
 #   fuzz    the libFuzzer runs of tests/fuzz
-set(PANEL_TEST_LABELS unit gauge render window sound fuzz)
+#   flightgear  against a real FlightGear, started headless (skipped without one)
+set(PANEL_TEST_LABELS unit gauge render window sound fuzz flightgear)
 
 function(add_panel_test name)
   cmake_parse_arguments(PT "PANELHOST" "" "SOURCES;LIBRARIES;GAUGES;FIXTURES;INCLUDES;ENVIRONMENT;LABELS" ${ARGN})

@@ -1,0 +1,76 @@
+// Starting FlightGear: the command line panelhost gives fgfs, the peer's
+// address read from the command line, and the messages when a program is
+// missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "host/sim/flightgear/launch.h"
+
+namespace {
+
+using namespace host::flightgear;
+
+TEST(Launch, TheOptionsPointFlightGearAtUs) {
+    FeedSettings settings;
+    settings.peer.port = 5500;
+    const auto options = flightGearOptions(settings, "127.0.0.1", defaultFlight());
+    ASSERT_GE(options.size(), 6u);
+    ASSERT_EQ(options[0].rfind("--data=", 0), 0u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(options[0].substr(7) + "/Protocol/panelhost.xml")) << options[0];
+    EXPECT_EQ(options[1], "--generic=socket,out,20,127.0.0.1,5500,udp,panelhost");
+    EXPECT_EQ(options[2], "--telnet=5501");
+    EXPECT_EQ(options[3], "--aircraft=c172p");
+    EXPECT_EQ(options[4], "--airport=KOAK");
+    EXPECT_EQ(options[5], "--runway=29");
+}
+
+TEST(Launch, TheCommandLineIsShownQuotedAsTyped) {
+    EXPECT_EQ(commandText({"/usr/games/fgfs", "--airport=KOAK", "-screen 0 1x1", "it's"}),
+              "/usr/games/fgfs --airport=KOAK '-screen 0 1x1' 'it'\\''s'");
+}
+
+TEST(Launch, AMissingProgramIsSaidSo) {
+    EXPECT_EQ(findProgram("panelhost-no-such-program"), "");
+    EXPECT_NE(findProgram("sh"), "");
+    pid_t pid = 0;
+    std::string error;
+    EXPECT_FALSE(startProgram({"/nonexistent/fgfs"}, pid, error));
+    EXPECT_NE(error.find("cannot start /nonexistent/fgfs"), std::string::npos) << error;
+}
+
+TEST(Launch, AStartedProgramIsStoppedWithItsGroup) {
+    pid_t pid = 0;
+    std::string error;
+    ASSERT_TRUE(startProgram({"sh", "-c", "sleep 30 & sleep 30"}, pid, error)) << error;
+    stopProgram(pid, 2.0);
+    EXPECT_NE(kill(-pid, 0), 0);   // nothing of its group is left
+}
+
+TEST(Endpoints, HostAndPortAreRead) {
+    struct Case {
+        const char* text;
+        bool good;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{{"127.0.0.1", true, "127.0.0.1:5500"},
+                                           {"127.0.0.1:6000", true, "127.0.0.1:6000"},
+                                           {"localhost:6000", true, "localhost:6000"},
+                                           {"127.0.0.1:0", false, ""},
+                                           {"127.0.0.1:65535", false, ""},
+                                           {"127.0.0.1:12x", false, ""},
+                                           {":6000", false, ""},
+                                           {"no.such.host.invalid:6000", false, ""}}) {
+        Endpoint e;
+        e.port = 5500;
+        std::string error;
+        EXPECT_EQ(parseEndpoint(c.text, e, error), c.good) << c.text << ": " << error;
+        if (c.good) {
+            EXPECT_EQ(e.text, c.shown);
+        } else {
+            EXPECT_FALSE(error.empty()) << c.text;
+        }
+    }
+}
+
+}  // namespace
