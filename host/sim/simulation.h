@@ -101,6 +101,7 @@ public:
 
     // The live source, owned by whoever runs the simulation; null for none.
     void attachLiveSource(LiveSource* source) { live_ = source; }
+    bool hasLiveSource() const { return live_ != nullptr; }
 
 private:
     void publishClock();

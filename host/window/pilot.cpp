@@ -37,7 +37,11 @@ private:
     double scale_;
 };
 
-bool modelFlying(Simulation& sim) { return sim.variables().number(flightvar::engaged) != 0; }
+// Our flight model, or an outside simulator the variables follow, flies the
+// aircraft: the keys move its controls then, never its attitude.
+bool modelFlying(Simulation& sim) {
+    return sim.variables().number(flightvar::engaged) != 0 || sim.hasLiveSource();
+}
 
 }  // namespace
 
@@ -94,7 +98,7 @@ void Pilot::apply(PilotInput input) {
         case PilotInput::RudderRight: v.set(flightvar::rudder, v.number(flightvar::rudder) - kSurfaceStep); return;
         case PilotInput::Brakes: v.set(flightvar::brakes, v.number(flightvar::brakes) > 0 ? 0.0 : kFullBrakes); return;
         case PilotInput::FlightModel:
-            v.set(flightvar::engaged, modelFlying(sim_) ? 0.0 : 1.0);
+            v.set(flightvar::engaged, v.number(flightvar::engaged) != 0 ? 0.0 : 1.0);
             flying_ = false;
             return;
         default: break;

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "framework/ids.h"
+#include "host/sim/flight/flight_variables.h"
 #include "host/sim/simulation.h"
 #include "host/window/cursors.h"
 #include "host/window/pilot.h"
@@ -116,6 +117,26 @@ TEST_F(PilotTest, FlyingByHandClimbsAndTurnsAsTheKeysSay) {
     sim.variables().set(var::airspeed, 20);
     pilot.fly(1);
     EXPECT_EQ(get(var::turnRate), 0.0);
+}
+
+TEST_F(PilotTest, WithAnOutsideSimulatorTheKeysMoveItsControlsNotTheAttitude) {
+    struct Outside : host::LiveSource {
+        void step(host::Simulation&, double) override {}
+        void keyEvent(host::Simulation&, uint32_t, int32_t) override {}
+    } outside;
+    sim.attachLiveSource(&outside);
+    sim.variables().set(var::verticalSpeed, 1000 * 1.30048);
+    pilot.apply(PilotInput::PitchUp);
+    pilot.apply(PilotInput::BankRight);
+    pilot.fly(10);
+    EXPECT_GT(get(host::flightvar::elevator), 0.0);
+    EXPECT_GT(get(host::flightvar::aileron), 0.0);
+    EXPECT_EQ(get(var::pitch), 0.0);
+    EXPECT_EQ(get(var::bank), 0.0);
+    EXPECT_EQ(get(var::altitude), 0.0) << "the outside simulator flies, the keys do not climb";
+    pilot.apply(PilotInput::FlightModel);
+    EXPECT_EQ(get(host::flightvar::engaged), 1.0) << "F still switches our own model's variable";
+    sim.attachLiveSource(nullptr);
 }
 
 TEST(WindowSound, NoneOpensNoDeviceAndAMissingDeviceFallsBackToNoneOnce) {
