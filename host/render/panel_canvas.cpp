@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <thread>
 
+#include "host/render/workers.h"
+
 namespace host::render {
 
 namespace {
@@ -99,13 +101,17 @@ private:
 
 }  // namespace
 
-PanelCanvas::PanelCanvas(int width, int height)
+PanelCanvas::PanelCanvas(int width, int height, std::shared_ptr<PictureCache> pictures)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      renderer_(std::move(pictures)),
       threads_(int(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 PanelCanvas::~PanelCanvas() {
+    // The cache may outlive this canvas (other windows share it), and the
+    // background's storage is about to be freed.
+    if (backgroundPicture_) renderer_.pictures().forget(&*backgroundPicture_);
     for (Drawn& d : drawn_) release(d);
     if (layer_) cairo_surface_destroy(layer_);
     if (backdrop_) cairo_surface_destroy(backdrop_);
@@ -210,9 +216,9 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = faceCount(p.list->items);
 }
 
-cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
+bool PanelCanvas::makeSurface(const Drawn& d, ItemImage& image) {
     const cairo_rectangle_int_t& r = image.rect;
-    if (isEmpty(r)) return nullptr;
+    if (isEmpty(r)) return false;
     if (!image.surface) {
         const size_t pixels = size_t(r.width) * size_t(r.height);
         if (image.store.size() < pixels) image.store.resize(pixels);
@@ -221,20 +227,53 @@ cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image, GaugeRen
         if (cairo_surface_status(image.surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(image.surface);
             image.surface = nullptr;
-            return nullptr;
+            return false;
         }
         image.ready = false;
     }
+    // The shape is made here, on the caller's thread, with its cache.
+    shapeFor(d, image, renderer_);
+    return true;
+}
+
+int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
+    // Enough pixels in each that drawing them outweighs setting them up.
+    constexpr int kBandPixels = 16384, kLeastRows = 16;
+    return std::max(kLeastRows, kBandPixels / std::max(rect.width, 1));
+}
+
+void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& renderer, int top, int bottom) {
+    const cairo_rectangle_int_t& r = image.rect;
+    uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
+    std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
+    cairo_surface_t* band = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                CAIRO_FORMAT_ARGB32, r.width, bottom - top, r.width * 4);
+    cairo_t* cr = cairo_create(band);
+    const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
+    // The band's pixel (0, 0) is the canvas's (r.x, r.y + top).
+    cairo_translate(cr, -r.x, -(r.y + top));
+    renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, image.shape, 0, -top);
+    cairo_destroy(cr);
+    cairo_surface_finish(band);
+    cairo_surface_destroy(band);
+}
+
+void PanelCanvas::forgetImage(ItemImage& image) {
+    if (image.surface) cairo_surface_destroy(image.surface);
+    if (image.shape) cairo_surface_destroy(image.shape);
+    image.surface = image.shape = nullptr;
+    image.store = {};
+    image.ready = false;
+}
+
+cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
     if (!image.ready) {
-        cairo_t* cr = cairo_create(image.surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_translate(cr, -r.x, -r.y);
-        const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
-        renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, shapeFor(d, image, renderer));
-        cairo_destroy(cr);
-        cairo_surface_flush(image.surface);
+        if (!makeSurface(d, image)) return nullptr;
+        const int rows = bandRows(image.rect);
+        for (int top = 0; top < image.rect.height; top += rows) {
+            drawBand(d, image, renderer_, top, std::min(top + rows, image.rect.height));
+        }
+        cairo_surface_mark_dirty(image.surface);
         image.ready = true;
     }
     return image.surface;
@@ -290,7 +329,7 @@ int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_
         for (size_t j = from; j < to; ++j) {
             ItemImage& image = d.items[j];
             if (outside(region, image.rect)) continue;
-            if (cairo_surface_t* s = imageOf(d, image, renderer_)) {
+            if (cairo_surface_t* s = imageOf(d, image)) {
                 cairo_set_source_surface(cr, s, image.rect.x, image.rect.y);
                 cairo_paint(cr);
             }
@@ -302,47 +341,68 @@ int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_
 }
 
 void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
-    // Below this many pixels to draw, starting threads costs more than it saves.
-    constexpr double kWorthThreads = 200000;
-    if (threads_ <= 1 || rects.empty()) return;
+    // A helper thread is woken for each this many pixels to draw: fewer
+    // cost more to hand over than they save.
+    constexpr double kPixelsPerHelper = 16000;
+    if (rects.empty()) return;
     RectIndex index(rects, width_, height_);
-    struct Work {
+    struct Band {
         const Drawn* drawn;
         ItemImage* image;
+        int top, bottom;
     };
-    std::vector<Work> work;
+    std::vector<Band> bands;
+    std::vector<ItemImage*> made;
     double pixels = 0;
     for (Drawn& d : drawn_) {
         if (!d.list || index.within(d.pixels).empty()) continue;
         const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
         for (size_t j = from; j < to; ++j) {
             ItemImage& image = d.items[j];
+            if (image.ready || isEmpty(image.rect) || index.within(image.rect).empty()) continue;
+            if (!makeSurface(d, image)) continue;
+            made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
-            if (image.ready || isEmpty(image.rect) || image.item.kind == DrawKind::Text) continue;
-            if (index.within(image.rect).empty()) continue;
-            work.push_back({&d, &image});
+            if (image.item.kind == DrawKind::Text) {
+                drawBand(d, image, renderer_, 0, image.rect.height);
+                continue;
+            }
+            const int rows = bandRows(image.rect);
+            for (int top = 0; top < image.rect.height; top += rows) {
+                bands.push_back({&d, &image, top, std::min(top + rows, image.rect.height)});
+            }
             pixels += double(image.rect.width) * image.rect.height;
         }
     }
-    if (work.size() < 2 || pixels < kWorthThreads) return;
-    const size_t count = std::min(size_t(threads_), work.size());
-    if (helpersGeneration_ != renderer_.pictures().generation()) {
-        helpers_.clear();
-        helpersGeneration_ = renderer_.pictures().generation();
+    const size_t helpers = std::min({size_t(threads_ - 1), bands.size() - std::min<size_t>(bands.size(), 1),
+                                     size_t(pixels / kPixelsPerHelper)});
+    if (helpers == 0) {
+        for (const Band& b : bands) drawBand(*b.drawn, *b.image, renderer_, b.top, b.bottom);
+    } else {
+        if (helpersGeneration_ != renderer_.pictures().generation()) {
+            helpers_.clear();
+            helpersGeneration_ = renderer_.pictures().generation();
+        }
+        while (helpers_.size() < helpers) {
+            helpers_.push_back(std::make_unique<GaugeRenderer>(std::make_shared<PictureCache>(&renderer_.pictures())));
+        }
+        if (!workers_ || workers_->count() != size_t(threads_ - 1)) {
+            workers_.reset();
+            workers_ = std::make_unique<Workers>(size_t(threads_ - 1));
+        }
+        // The biggest first, so that the threads finish together.
+        std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
+            return double(a.image->rect.width) * (a.bottom - a.top) > double(b.image->rect.width) * (b.bottom - b.top);
+        });
+        workers_->run(bands.size(), helpers, [&](size_t task, size_t worker) {
+            const Band& b = bands[task];
+            drawBand(*b.drawn, *b.image, worker == 0 ? renderer_ : *helpers_[worker - 1], b.top, b.bottom);
+        });
     }
-    while (helpers_.size() + 1 < count) helpers_.push_back(std::make_unique<GaugeRenderer>());
-    // The biggest first, so that the threads finish together.
-    std::sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
-        return double(a.image->rect.width) * a.image->rect.height > double(b.image->rect.width) * b.image->rect.height;
-    });
-    std::atomic<size_t> next{0};
-    auto drawSome = [&](GaugeRenderer& renderer) {
-        for (size_t i; (i = next.fetch_add(1)) < work.size();) imageOf(*work[i].drawn, *work[i].image, renderer);
-    };
-    std::vector<std::thread> others;
-    for (size_t t = 0; t + 1 < count; ++t) others.emplace_back(drawSome, std::ref(*helpers_[t]));
-    drawSome(renderer_);
-    for (std::thread& t : others) t.join();
+    for (ItemImage* image : made) {
+        cairo_surface_mark_dirty(image->surface);
+        image->ready = true;
+    }
 }
 
 int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting& lighting) {
@@ -441,6 +501,11 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         paintImages(cr, layerDirty, true);
         cairo_destroy(cr);
         cairo_surface_flush(layer_);
+        // What lies in the layer is drawn again only when the layer is: its
+        // images (the faces, the biggest of all) are not kept.
+        for (Drawn& d : drawn_) {
+            for (size_t j = 0; j < d.layered && j < d.items.size(); ++j) forgetImage(d.items[j]);
+        }
         cairo_region_destroy(region);
         dirty.insert(dirty.end(), layerDirty.begin(), layerDirty.end());
     }

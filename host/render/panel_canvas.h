@@ -39,6 +39,7 @@
 #include "host/core/bitmap.h"
 #include "host/core/display_list.h"
 #include "host/render/renderer.h"
+#include "host/render/workers.h"
 
 namespace host::render {
 
@@ -49,8 +50,10 @@ struct Placement {
 
 class PanelCanvas {
 public:
-    // A canvas of width x height device pixels, black until a background is set.
-    PanelCanvas(int width, int height);
+    // A canvas of width x height device pixels, black until a background is
+    // set, drawing its pictures through `pictures` (the windows of one panel
+    // share one), or a cache of its own.
+    PanelCanvas(int width, int height, std::shared_ptr<PictureCache> pictures = nullptr);
     ~PanelCanvas();
     PanelCanvas(const PanelCanvas&) = delete;
     PanelCanvas& operator=(const PanelCanvas&) = delete;
@@ -117,7 +120,19 @@ private:
     cairo_rectangle_int_t imageRect(const Drawn& drawn, const DisplayItem& item) const;
     void place(Drawn& drawn, const Placement& placement);
     void release(Drawn& drawn);
-    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    // How many rows of an item's image are drawn as one piece: an image's
+    // pieces depend on its size alone, so its pixels are the same however
+    // many threads draw them.
+    static int bandRows(const cairo_rectangle_int_t& rect);
+    // Makes the image's surface and shape, on the caller's thread; false
+    // when it has no pixels.
+    bool makeSurface(const Drawn& drawn, ItemImage& image);
+    // Draws rows top to bottom of the image, cleared first.
+    void drawBand(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer, int top, int bottom);
+    // Drops the image's pixels; it is drawn again when next needed.
+    static void forgetImage(ItemImage& image);
+    // The image, drawn now on the caller's thread if it is not ready.
+    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image);
     cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
     // Draws, on several threads, the images not yet drawn that the
     // rectangles need (those under the layer, or over it).
@@ -135,10 +150,11 @@ private:
     Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
-    // The other threads' renderers, each with caches of its own (Cairo
-    // surfaces are not shared between threads); dropped when the caller's
-    // renderer forgets pictures.
+    // The other threads' renderers, each with caches of its own (a Cairo
+    // surface is not drawn from on two threads at once) that wrap the
+    // caller's pictures; dropped when the caller's cache drops pictures.
     std::vector<std::unique_ptr<GaugeRenderer>> helpers_;
+    std::unique_ptr<Workers> workers_;
     uint64_t helpersGeneration_ = 0;
     int threads_;
     std::vector<Drawn> drawn_;

@@ -81,7 +81,38 @@ Rgb tinted(Colour colour, Tint tint) {
     return {one(0), one(8), one(16)};
 }
 
+namespace {
+
+// A surface of its own over another surface's pixels, which it keeps
+// alive.
+cairo_surface_t* wrapped(cairo_surface_t* shared) {
+    static const cairo_user_data_key_t kKeeps{};
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(shared), cairo_image_surface_get_format(shared),
+        cairo_image_surface_get_width(shared), cairo_image_surface_get_height(shared),
+        cairo_image_surface_get_stride(shared));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_set_user_data(surface, &kKeeps, cairo_surface_reference(shared),
+                                [](void* kept) { cairo_surface_destroy(static_cast<cairo_surface_t*>(kept)); });
+    return surface;
+}
+
+}  // namespace
+
 PictureCache::~PictureCache() { clear(); }
+
+size_t PictureCache::size() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+uint64_t PictureCache::generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
 
 size_t PictureCache::KeyHash::operator()(const Key& key) const {
     const size_t a = std::hash<const void*>()(key.image);
@@ -89,6 +120,11 @@ size_t PictureCache::KeyHash::operator()(const Key& key) const {
 }
 
 void PictureCache::clear() {
+    std::lock_guard lock(mutex_);
+    clearLocked();
+}
+
+void PictureCache::clearLocked() {
     ++generation_;
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
     entries_.clear();
@@ -96,6 +132,7 @@ void PictureCache::clear() {
 }
 
 void PictureCache::forget(const Image* image) {
+    std::lock_guard lock(mutex_);
     ++generation_;
     std::erase_if(entries_, [image](auto& pair) {
         const bool drop = pair.first.image == image;
@@ -107,6 +144,7 @@ void PictureCache::forget(const Image* image) {
 void PictureCache::noteTint(Tint tint) {
     if (tint.none() || std::find(tints_.begin(), tints_.end(), tint.colour) != tints_.end()) return;
     if (tints_.size() >= kMaxTints) {
+        ++generation_;
         std::erase_if(entries_, [](auto& pair) {
             const bool drop = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
             if (drop) cairo_surface_destroy(pair.second.surface);
@@ -122,6 +160,7 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
     const bool shape = use == Use::Shape || use == Use::SpriteMask;
     if (shape) tint = Tint{};
     const Key key{image, use, tint.colour};
+    std::lock_guard lock(mutex_);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         const Entry& e = it->second;
@@ -132,8 +171,13 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
         entries_.erase(it);
     }
     noteTint(tint);
-    cairo_surface_t* surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
-                                     : makeColourSurface(*image, use == Use::KeyedBlack, tint);
+    cairo_surface_t* surface = nullptr;
+    if (leader_) {
+        if (cairo_surface_t* shared = leader_->find(image, use, tint)) surface = wrapped(shared);
+    } else {
+        surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
+                        : makeColourSurface(*image, use == Use::KeyedBlack, tint);
+    }
     if (!surface) return nullptr;
     entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
     return surface;

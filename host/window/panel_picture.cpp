@@ -8,6 +8,9 @@ namespace host::window {
 PanelPicture::PanelPicture(Panel& panel) {
     // The main window first, the others over it in number order.
     std::vector<size_t> order = {size_t(panel.mainWindow())};
+    // One picture cache for all the windows: a picture two windows show is
+    // converted once.
+    auto pictures = std::make_shared<render::PictureCache>();
     for (size_t w = 0; w < panel.windows().size(); ++w) {
         if (int(w) != panel.mainWindow()) order.push_back(w);
     }
@@ -16,7 +19,8 @@ PanelPicture::PanelPicture(Panel& panel) {
         if (!window.shown) continue;
         Layer layer{.at = window.device,
                     .canvas = std::make_unique<render::PanelCanvas>(std::max(1, int(std::lround(window.device.width))),
-                                                                    std::max(1, int(std::lround(window.device.height))))};
+                                                                    std::max(1, int(std::lround(window.device.height))),
+                                                                    pictures)};
         layer.canvas->setBackground(window.backgroundColour, window.background.get());
         for (const PanelPlacement& p : panel.placements()) {
             if (size_t(p.window) != w) continue;
