@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <thread>
+
+#include <pixman.h>
 
 #include "host/render/workers.h"
 
@@ -30,23 +33,36 @@ size_t faceCount(const std::vector<DisplayItem>& items) {
     return n;
 }
 
-bool outside(const cairo_region_t* region, const cairo_rectangle_int_t& r) {
-    return isEmpty(r) || cairo_region_contains_rectangle(region, &r) == CAIRO_REGION_OVERLAP_OUT;
-}
-
 std::vector<cairo_rectangle_int_t> rectanglesOf(const cairo_region_t* region) {
     std::vector<cairo_rectangle_int_t> rects(size_t(cairo_region_num_rectangles(region)));
     for (size_t r = 0; r < rects.size(); ++r) cairo_region_get_rectangle(region, int(r), &rects[r]);
     return rects;
 }
 
-void clipTo(cairo_t* cr, const cairo_region_t* region) {
-    for (int r = 0; r < cairo_region_num_rectangles(region); ++r) {
-        cairo_rectangle_int_t rect;
-        cairo_region_get_rectangle(region, r, &rect);
-        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+// A pixman image over an image surface's pixels (ARGB32 or RGB24), for
+// composing straight with the library Cairo itself composes with.
+pixman_image_t* pixmanOf(cairo_surface_t* surface) {
+    const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    return pixman_image_create_bits(alpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface),
+                                    reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                                    cairo_image_surface_get_stride(surface));
+}
+
+// Copies the rectangles from one canvas-sized RGB24 surface to another.
+void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<cairo_rectangle_int_t>& rects) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const unsigned char* source = cairo_image_surface_get_data(from);
+    unsigned char* target = cairo_image_surface_get_data(to);
+    const size_t stride = size_t(cairo_image_surface_get_stride(from));
+    for (const cairo_rectangle_int_t& r : rects) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            const size_t at = size_t(y) * stride + size_t(r.x) * 4;
+            std::memcpy(target + at, source + at, size_t(r.width) * 4);
+        }
     }
-    cairo_clip(cr);
+    cairo_surface_mark_dirty(to);
 }
 
 // The damaged rectangles filed by the cells of a grid over the canvas, so
@@ -312,31 +328,39 @@ std::vector<size_t> PanelCanvas::layeredCounts() const {
     return counts;
 }
 
-int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+int PanelCanvas::paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
     RectIndex index(rects, width_, height_);
+    cairo_surface_flush(target);
+    pixman_image_t* to = pixmanOf(target);
     int placed = 0;
     for (Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
+        // Each placement composed only within its own part of the damage.
         const std::vector<cairo_rectangle_int_t> mine = index.within(d.pixels);
         if (mine.empty()) continue;
         ++placed;
-        const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
-        if (from >= to) continue;
-        // Each placement clipped to its own part of the damage.
-        cairo_region_t* region = cairo_region_create_rectangles(mine.data(), int(mine.size()));
-        cairo_save(cr);
-        clipTo(cr, region);
-        for (size_t j = from; j < to; ++j) {
+        const size_t from = layer ? 0 : d.layered, upTo = layer ? d.layered : d.items.size();
+        for (size_t j = from; j < upTo; ++j) {
             ItemImage& image = d.items[j];
-            if (outside(region, image.rect)) continue;
-            if (cairo_surface_t* s = imageOf(d, image)) {
-                cairo_set_source_surface(cr, s, image.rect.x, image.rect.y);
-                cairo_paint(cr);
+            const cairo_rectangle_int_t& r = image.rect;
+            if (isEmpty(r) || std::none_of(mine.begin(), mine.end(), [&](const auto& m) { return meets(m, r); })) continue;
+            cairo_surface_t* s = imageOf(d, image);
+            if (!s) continue;
+            // Cairo's own composite for a picture at a whole-pixel offset,
+            // called straight for each rectangle.
+            pixman_image_t* picture = pixmanOf(s);
+            for (const cairo_rectangle_int_t& m : mine) {
+                const int x0 = std::max(m.x, r.x), y0 = std::max(m.y, r.y);
+                const int x1 = std::min(m.x + m.width, r.x + r.width), y1 = std::min(m.y + m.height, r.y + r.height);
+                if (x1 <= x0 || y1 <= y0) continue;
+                pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, to, x0 - r.x, y0 - r.y, 0, 0, x0, y0,
+                                         x1 - x0, y1 - y0);
             }
+            pixman_image_unref(picture);
         }
-        cairo_restore(cr);
-        cairo_region_destroy(region);
     }
+    pixman_image_unref(to);
+    cairo_surface_mark_dirty(target);
     return placed;
 }
 
@@ -490,17 +514,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_region_t* region = cairo_region_create_rectangles(layerDirty.data(), int(layerDirty.size()));
         cairo_region_intersect_rectangle(region, &all);
         layerDirty = rectanglesOf(region);
-        cairo_t* cr = cairo_create(layer_);
-        cairo_save(cr);
-        clipTo(cr, region);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, backdrop_, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        copyPixels(backdrop_, layer_, layerDirty);
         prepareImages(layerDirty, true);
-        paintImages(cr, layerDirty, true);
-        cairo_destroy(cr);
-        cairo_surface_flush(layer_);
+        paintImages(layer_, layerDirty, true);
         // What lies in the layer is drawn again only when the layer is: its
         // images (the faces, the biggest of all) are not kept.
         for (Drawn& d : drawn_) {
@@ -516,16 +532,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     damage_ = rectanglesOf(region);
     int drawnCount = 0;
     if (!damage_.empty()) {
-        cairo_t* cr = cairo_create(surface_);
-        cairo_save(cr);
-        clipTo(cr, region);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, layer_, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        copyPixels(layer_, surface_, damage_);
         prepareImages(damage_, false);
-        drawnCount = paintImages(cr, damage_, false);
-        cairo_destroy(cr);
+        drawnCount = paintImages(surface_, damage_, false);
     }
     cairo_region_destroy(region);
     everything_ = false;

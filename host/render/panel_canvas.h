@@ -141,7 +141,7 @@ private:
     void composeBackdrop();
     // Paints the images under the layer (or over it) where the rectangles
     // lie; returns how many placements they meet.
-    int paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
+    int paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
 
     int width_, height_;
     cairo_surface_t* surface_;
