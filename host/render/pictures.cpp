@@ -29,21 +29,29 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    // Colour is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB.
+    // Colour is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB. A tint is
+    // a table for each channel, each entry already in its place.
     const uint32_t tr = channel(tint.colour, 0), tg = channel(tint.colour, 8), tb = channel(tint.colour, 16);
+    uint32_t red[256], green[256], blue[256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        red[v] = scaled(v, tr) << 16;
+        green[v] = scaled(v, tg) << 8;
+        blue[v] = scaled(v, tb);
+    }
     const bool plain = tint.none();
+    const uint32_t black = keyBlack ? 0 : 0xFF000000u;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
         const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = from[x] & 0x00FFFFFFu;
-            if (keyBlack && p == 0) {
-                row[x] = 0;
-            } else if (plain) {
-                row[x] = 0xFF000000u | p;
-            } else {
-                const uint32_t r = scaled(channel(p, 16), tr), g = scaled(channel(p, 8), tg), b = scaled(channel(p, 0), tb);
-                row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        if (plain) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = from[x] & 0x00FFFFFFu;
+                row[x] = p ? 0xFF000000u | p : black;
+            }
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = from[x] & 0x00FFFFFFu;
+                row[x] = p ? 0xFF000000u | red[p >> 16] | green[(p >> 8) & 0xFF] | blue[p & 0xFF] : black;
             }
         }
     }
