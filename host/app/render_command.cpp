@@ -297,7 +297,7 @@ public:
         return composite_;
     }
 
-    // Draws the picture and hands it to the writer thread; a failure to
+    // Draws the picture and hands it to the PNG writer; a failure to
     // write it comes from finish(), after `where`.
     bool write(const std::string& path, std::string& error, const std::string& where) {
         cairo_surface_t* picture = draw();

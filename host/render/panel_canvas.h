@@ -9,9 +9,15 @@
 // Every item of every placement is drawn once, at device resolution, into an
 // image of its own that covers the pixels it may touch (its box on the face,
 // widened for the filter, within the placement), and is kept while the item
-// stays the same. The canvas is then composed from those images at whole
-// pixel offsets, which gives the same pixels whatever part of the canvas is
-// being composed: a redraw of a few rectangles equals a redraw of the whole.
+// stays the same (except for what lies in the layer below: those images are
+// dropped once the layer is composed). The canvas is then composed from
+// those images at whole pixel offsets, which gives the same pixels whatever
+// part of the canvas is being composed: a redraw of a few rectangles equals a
+// redraw of the whole.
+//
+// An image is drawn in bands of rows fixed by its size alone; when a frame
+// has enough pixels to draw, helper threads kept by the canvas draw bands
+// beside the caller, so the pixels are the same whatever the thread count.
 //
 // What does not move is composed once into a layer under the rest: the
 // background, and each placement's leading plain pictures (its face), unless
@@ -81,9 +87,10 @@ public:
 
     GaugeRenderer& renderer() { return renderer_; }
 
-    // How many threads draw the images of changed items when there are
-    // enough of them: by default the machine's cores; 1 draws everything on
-    // the caller's thread. The pixels are the same whatever the count.
+    // How many threads at most draw the images of changed items, one more
+    // woken for each 16,000 or so pixels to draw: by default the machine's
+    // cores; 1 draws everything on the caller's thread. The pixels are the
+    // same whatever the count.
     void setThreads(int count) { threads_ = count < 1 ? 1 : count; }
     int threads() const { return threads_; }
 
