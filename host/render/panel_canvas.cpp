@@ -398,8 +398,8 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             pixels += double(image.rect.width) * image.rect.height;
         }
     }
-    const size_t helpers = std::min({size_t(threads_ - 1), bands.size() - std::min<size_t>(bands.size(), 1),
-                                     size_t(pixels / kPixelsPerHelper)});
+    const size_t helpers = std::min({size_t(threads_ - 1), Workers::shared().count(),
+                                     bands.size() - std::min<size_t>(bands.size(), 1), size_t(pixels / kPixelsPerHelper)});
     if (helpers == 0) {
         for (const Band& b : bands) drawBand(*b.drawn, *b.image, renderer_, b.top, b.bottom);
     } else {
@@ -410,15 +410,12 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
         while (helpers_.size() < helpers) {
             helpers_.push_back(std::make_unique<GaugeRenderer>(std::make_shared<PictureCache>(&renderer_.pictures())));
         }
-        if (!workers_ || workers_->count() != size_t(threads_ - 1)) {
-            workers_.reset();
-            workers_ = std::make_unique<Workers>(size_t(threads_ - 1));
-        }
+        Workers& workers = Workers::shared();
         // The biggest first, so that the threads finish together.
         std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
             return double(a.image->rect.width) * (a.bottom - a.top) > double(b.image->rect.width) * (b.bottom - b.top);
         });
-        workers_->run(bands.size(), helpers, [&](size_t task, size_t worker) {
+        workers.run(bands.size(), helpers, [&](size_t task, size_t worker) {
             const Band& b = bands[task];
             drawBand(*b.drawn, *b.image, worker == 0 ? renderer_ : *helpers_[worker - 1], b.top, b.bottom);
         });

@@ -16,8 +16,9 @@
 // redraw of the whole.
 //
 // An image is drawn in bands of rows fixed by its size alone; when a frame
-// has enough pixels to draw, helper threads kept by the canvas draw bands
-// beside the caller, so the pixels are the same whatever the thread count.
+// has enough pixels to draw, helper threads (kept for the process, shared by
+// its canvases) draw bands beside the caller, so the pixels are the same
+// whatever the thread count.
 //
 // What does not move is composed once into a layer under the rest: the
 // background, and each placement's leading plain pictures (its face), unless
@@ -161,7 +162,6 @@ private:
     // surface is not drawn from on two threads at once) that wrap the
     // caller's pictures; dropped when the caller's cache drops pictures.
     std::vector<std::unique_ptr<GaugeRenderer>> helpers_;
-    std::unique_ptr<Workers> workers_;
     uint64_t helpersGeneration_ = 0;
     int threads_;
     std::vector<Drawn> drawn_;

@@ -227,6 +227,15 @@ bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::st
     job.stride = cairo_image_surface_get_stride(surface);
     job.alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
     const unsigned char* data = cairo_image_surface_get_data(surface);
+    {
+        // A buffer a written picture left, so that a snapshot does not ask
+        // the system for fresh pages each time.
+        std::lock_guard lock(mutex_);
+        if (!spare_.empty()) {
+            job.pixels = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
     job.pixels.assign(data, data + size_t(job.stride) * size_t(job.height));
     job.path = path;
     job.where = where;
@@ -250,6 +259,8 @@ std::vector<std::string> PngWriter::finish() {
 }
 
 void PngWriter::run() {
+    // Kept from picture to picture, as the pixels' buffers are.
+    PngPicture picture;
     std::unique_lock lock(mutex_);
     for (;;) {
         // The first picture whose file no other thread is writing: pictures
@@ -266,12 +277,11 @@ void PngWriter::run() {
         jobs_.erase(next);
         writing_.push_back(job.path);
         lock.unlock();
-        PngPicture picture;
         rowsOf(job.pixels.data(), job.stride, job.width, job.height, job.alpha, picture);
-        job.pixels = {};
         std::string error;
         const bool ok = writePng(picture, job.path, error);
         lock.lock();
+        if (spare_.size() < workers_.size()) spare_.push_back(std::move(job.pixels));
         writing_.erase(std::find(writing_.begin(), writing_.end(), job.path));
         if (!ok) failures_.emplace_back(job.number, job.where + error);
         // Another thread may wait for this file; finish() for the last.

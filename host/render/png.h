@@ -82,6 +82,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     std::vector<std::string> writing_;   // the files being written now
+    std::vector<std::vector<uint8_t>> spare_;   // pixel buffers to reuse
     std::vector<std::pair<uint64_t, std::string>> failures_;
     uint64_t queued_ = 0;
     bool stopping_ = false;

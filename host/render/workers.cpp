@@ -1,5 +1,7 @@
 #include "host/render/workers.h"
 
+#include <algorithm>
+
 namespace host::render {
 
 Workers::Workers(size_t count) {
@@ -39,8 +41,14 @@ void Workers::serve(size_t worker) {
     }
 }
 
+Workers& Workers::shared() {
+    static Workers workers(std::max(1u, std::thread::hardware_concurrency()) - 1);
+    return workers;
+}
+
 void Workers::run(size_t tasks, size_t helpers, const std::function<void(size_t, size_t)>& job) {
     if (tasks == 0) return;
+    std::lock_guard turn(turn_);
     std::unique_lock lock(mutex_);
     job_ = &job;
     tasks_ = tasks;

@@ -23,14 +23,20 @@ public:
 
     // Runs job(task, worker) for every task from 0 to tasks - 1, taken in
     // turn by the caller (worker 0) and the first `helpers` threads
-    // (workers 1 to helpers); returns when every task is done.
+    // (workers 1 to helpers); returns when every task is done. Callers on
+    // other threads wait for their turn.
     void run(size_t tasks, size_t helpers, const std::function<void(size_t task, size_t worker)>& job);
+
+    // The threads the canvases of this process share: one fewer than the
+    // machine's cores, started when first asked for.
+    static Workers& shared();
 
 private:
     void serve(size_t worker);
     // Runs tasks until none is left; the lock is held between them.
     void take(std::unique_lock<std::mutex>& lock, size_t worker);
 
+    std::mutex turn_;   // one caller's round at a time
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::vector<std::thread> threads_;
