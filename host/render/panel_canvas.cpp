@@ -69,9 +69,14 @@ void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<ca
 // that each placement finds the ones that meet it without looking at all.
 class RectIndex {
 public:
+    // A few rectangles are simply looked through: the grid pays only for
+    // many.
     RectIndex(const std::vector<cairo_rectangle_int_t>& rects, int width, int height)
-        : rects_(rects), columns_(std::max(1, (width + kCell - 1) / kCell)), rows_(std::max(1, (height + kCell - 1) / kCell)),
-          cells_(size_t(columns_) * size_t(rows_)), seen_(rects.size(), 0) {
+        : rects_(rects), gridded_(rects.size() > kFew), columns_(std::max(1, (width + kCell - 1) / kCell)),
+          rows_(std::max(1, (height + kCell - 1) / kCell)) {
+        if (!gridded_) return;
+        cells_.resize(size_t(columns_) * size_t(rows_));
+        seen_.assign(rects.size(), 0);
         for (size_t i = 0; i < rects.size(); ++i) {
             forCells(rects[i], [&](std::vector<uint32_t>& cell) { cell.push_back(uint32_t(i)); });
         }
@@ -80,16 +85,22 @@ public:
     // The rectangles that meet `area`, cut to it.
     std::vector<cairo_rectangle_int_t> within(const cairo_rectangle_int_t& area) {
         std::vector<cairo_rectangle_int_t> out;
+        auto take = [&](const cairo_rectangle_int_t& r) {
+            if (!meets(r, area)) return;
+            const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+            const int x1 = std::min(r.x + r.width, area.x + area.width), y1 = std::min(r.y + r.height, area.y + area.height);
+            out.push_back({x0, y0, x1 - x0, y1 - y0});
+        };
+        if (!gridded_) {
+            for (const cairo_rectangle_int_t& r : rects_) take(r);
+            return out;
+        }
         ++stamp_;
         forCells(area, [&](std::vector<uint32_t>& cell) {
             for (uint32_t i : cell) {
                 if (seen_[i] == stamp_) continue;
                 seen_[i] = stamp_;
-                const cairo_rectangle_int_t& r = rects_[i];
-                if (!meets(r, area)) continue;
-                const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
-                const int x1 = std::min(r.x + r.width, area.x + area.width), y1 = std::min(r.y + r.height, area.y + area.height);
-                out.push_back({x0, y0, x1 - x0, y1 - y0});
+                take(rects_[i]);
             }
         });
         return out;
@@ -97,6 +108,7 @@ public:
 
 private:
     static constexpr int kCell = 64;
+    static constexpr size_t kFew = 16;
 
     template <typename F>
     void forCells(const cairo_rectangle_int_t& r, F f) {
@@ -109,6 +121,7 @@ private:
     }
 
     const std::vector<cairo_rectangle_int_t>& rects_;
+    bool gridded_;
     int columns_, rows_;
     std::vector<std::vector<uint32_t>> cells_;
     std::vector<uint32_t> seen_;
