@@ -232,6 +232,28 @@ TEST_F(Canvas, LightingBackgroundAndInvalidateRedrawEverything) {
     EXPECT_PIXEL_NEAR(canvas.surface(), 490, 300, rgb(200, 0, 0), 0);
 }
 
+// Where a placement was, the background picture is painted again, to the
+// pixels a fresh canvas paints.
+TEST_F(Canvas, AMovedPlacementLeavesThePicturesBackgroundAsAFreshCanvasPaintsIt) {
+    host::Image picture;
+    picture.size = {3, 2};
+    picture.pixels = {0xC80000, 0x00C800, 0x0000C8, 0xC8C800, 0x00C8C8, 0xC800C8};
+    std::vector<Placement> panel = {{&altimeter->display, 10.5, 4.25, 154, 153}};
+    PanelCanvas canvas(331, 217);
+    canvas.setBackground(kBlueWord, &picture);
+    canvas.render(panel, Lighting{});
+    panel[0].x = 150.75;
+    canvas.render(panel, Lighting{});
+    PanelCanvas fresh(331, 217);
+    fresh.setBackground(kBlueWord, &picture);
+    fresh.render(panel, Lighting{});
+    int differing = 0;
+    for (int y = 0; y < 217; ++y) {
+        for (int x = 0; x < 331; ++x) differing += pixel(canvas.surface(), x, y) != pixel(fresh.surface(), x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(CanvasBackground, APictureIsScaledToFillTheCanvas) {
     host::Image picture;
     picture.size = {2, 1};
