@@ -163,32 +163,46 @@ void PictureCache::noteTint(Tint tint) {
     tints_.push_back(tint.colour);
 }
 
-cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
+cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint, bool lending) {
     if (!usable(image)) return nullptr;
     const bool shape = use == Use::Shape || use == Use::SpriteMask;
     if (shape) tint = Tint{};
     const Key key{image, use, tint.colour};
     std::lock_guard lock(mutex_);
+    // A lent surface is referenced before the lock is let go: the owner may
+    // drop its own at any time after.
+    auto found = [&](cairo_surface_t* surface) { return lending ? cairo_surface_reference(surface) : surface; };
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         const Entry& e = it->second;
         if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) {
-            return e.surface;
+            return found(e.surface);
         }
         cairo_surface_destroy(e.surface);
         entries_.erase(it);
     }
-    noteTint(tint);
+    if (lending) {
+        // Only the owner's own calls drop tinted copies: its thread is not
+        // drawing from them at that moment.
+        if (!tint.none() && std::find(tints_.begin(), tints_.end(), tint.colour) == tints_.end()) {
+            tints_.push_back(tint.colour);
+        }
+    } else {
+        noteTint(tint);
+    }
     cairo_surface_t* surface = nullptr;
     if (leader_) {
-        if (cairo_surface_t* shared = leader_->find(image, use, tint)) surface = wrapped(shared);
+        if (cairo_surface_t* shared = leader_->find(image, use, tint, true)) {
+            surface = wrapped(shared);
+            cairo_surface_destroy(shared);
+        }
     } else {
         surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
                         : makeColourSurface(*image, use == Use::KeyedBlack, tint);
     }
     if (!surface) return nullptr;
     entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
-    return surface;
+    return found(surface);
 }
 
 cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint tint) {

@@ -93,7 +93,9 @@ private:
         const uint32_t* pixels = nullptr;
     };
 
-    cairo_surface_t* find(const Image* image, Use use, Tint tint);
+    // The surface, made if need be. A follower's call (lending) gets it
+    // with a reference of its own to drop.
+    cairo_surface_t* find(const Image* image, Use use, Tint tint, bool lending = false);
     // Tinted copies are dropped when too many different tints pile up (the
     // panel light was changed over and over).
     void noteTint(Tint tint);

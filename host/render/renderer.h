@@ -145,7 +145,6 @@ public:
     void forgetPictures() { pictures_->clear(); }
 
     PictureCache& pictures() { return *pictures_; }
-    const std::shared_ptr<PictureCache>& sharedPictures() const { return pictures_; }
     FontCache& fonts() { return fonts_; }
 
 private:
