@@ -12,7 +12,9 @@
 // For the airliner and jet panels at scales 1, 2 and 4, with nothing changed,
 // one gauge changed (the altimeter on the airliner, the first gauge that moves
 // on the jet) and every gauge that moves changed. The counters are the
-// average microseconds of each and the ratios frame/copy and peer/frame.
+// average microseconds of each and the ratios frame/copy and peer/frame;
+// each case is run five times and the median of the five reported, as the
+// machine is shared.
 //
 // Placements<N> places N gauges (the airliner's, taken in turn) on one large
 // canvas, every one changing each frame: the time per placement should stay
@@ -360,11 +362,17 @@ int main(int argc, char** argv) {
                 const std::string title = std::string(name) + "/x" + std::to_string(scale) + "/" + what;
                 benchmark::RegisterBenchmark(title.c_str(), [file = std::string(file), scale, change](benchmark::State& s) {
                     SideBySide(s, file, scale, change);
-                })->Unit(benchmark::kMicrosecond);
+                })->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
             }
         }
     }
-    benchmark::RegisterBenchmark("Placements", Placements)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Placements", Placements)
+        ->Arg(10)
+        ->Arg(100)
+        ->Arg(1000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

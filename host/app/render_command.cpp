@@ -251,11 +251,14 @@ public:
     Pictures(host::Panel& panel, bool night, bool design) : panel_(panel), design_(design) {
         lighting_.night = night;
         host::window::applyPanelTints(panel, lighting_);
+        // One picture cache for all the windows: a picture two windows show
+        // is converted once.
+        auto pictures = std::make_shared<host::render::PictureCache>();
         for (size_t w = 0; w < panel.windows().size(); ++w) {
             const host::PanelWindow& window = panel.windows()[w];
             if (!window.shown) continue;
             auto canvas = std::make_unique<host::render::PanelCanvas>(int(std::lround(window.device.width)),
-                                                                      int(std::lround(window.device.height)));
+                                                                      int(std::lround(window.device.height)), pictures);
             canvas->setBackground(window.backgroundColour, window.background.get());
             Layer layer{.window = w, .canvas = std::move(canvas)};
             for (const host::PanelPlacement& p : panel.placements()) {
@@ -294,7 +297,7 @@ public:
         return composite_;
     }
 
-    // Draws the picture and hands it to the writer thread; a failure to
+    // Draws the picture and hands it to the PNG writer; a failure to
     // write it comes from finish(), after `where`.
     bool write(const std::string& path, std::string& error, const std::string& where) {
         cairo_surface_t* picture = draw();

@@ -4,7 +4,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <thread>
+
+#include <pixman.h>
+
+#include "host/render/workers.h"
 
 namespace host::render {
 
@@ -28,32 +33,50 @@ size_t faceCount(const std::vector<DisplayItem>& items) {
     return n;
 }
 
-bool outside(const cairo_region_t* region, const cairo_rectangle_int_t& r) {
-    return isEmpty(r) || cairo_region_contains_rectangle(region, &r) == CAIRO_REGION_OVERLAP_OUT;
-}
-
 std::vector<cairo_rectangle_int_t> rectanglesOf(const cairo_region_t* region) {
     std::vector<cairo_rectangle_int_t> rects(size_t(cairo_region_num_rectangles(region)));
     for (size_t r = 0; r < rects.size(); ++r) cairo_region_get_rectangle(region, int(r), &rects[r]);
     return rects;
 }
 
-void clipTo(cairo_t* cr, const cairo_region_t* region) {
-    for (int r = 0; r < cairo_region_num_rectangles(region); ++r) {
-        cairo_rectangle_int_t rect;
-        cairo_region_get_rectangle(region, r, &rect);
-        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+// A pixman image over an image surface's pixels (ARGB32 or RGB24), for
+// composing straight with the library Cairo itself composes with.
+pixman_image_t* pixmanOf(cairo_surface_t* surface) {
+    const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    return pixman_image_create_bits(alpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface),
+                                    reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                                    cairo_image_surface_get_stride(surface));
+}
+
+// Copies the rectangles from one canvas-sized RGB24 surface to another.
+void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<cairo_rectangle_int_t>& rects) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const unsigned char* source = cairo_image_surface_get_data(from);
+    unsigned char* target = cairo_image_surface_get_data(to);
+    const size_t stride = size_t(cairo_image_surface_get_stride(from));
+    for (const cairo_rectangle_int_t& r : rects) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            const size_t at = size_t(y) * stride + size_t(r.x) * 4;
+            std::memcpy(target + at, source + at, size_t(r.width) * 4);
+        }
     }
-    cairo_clip(cr);
+    cairo_surface_mark_dirty(to);
 }
 
 // The damaged rectangles filed by the cells of a grid over the canvas, so
 // that each placement finds the ones that meet it without looking at all.
 class RectIndex {
 public:
+    // A few rectangles are simply looked through: the grid pays only for
+    // many.
     RectIndex(const std::vector<cairo_rectangle_int_t>& rects, int width, int height)
-        : rects_(rects), columns_(std::max(1, (width + kCell - 1) / kCell)), rows_(std::max(1, (height + kCell - 1) / kCell)),
-          cells_(size_t(columns_) * size_t(rows_)), seen_(rects.size(), 0) {
+        : rects_(rects), gridded_(rects.size() > kFew), columns_(std::max(1, (width + kCell - 1) / kCell)),
+          rows_(std::max(1, (height + kCell - 1) / kCell)) {
+        if (!gridded_) return;
+        cells_.resize(size_t(columns_) * size_t(rows_));
+        seen_.assign(rects.size(), 0);
         for (size_t i = 0; i < rects.size(); ++i) {
             forCells(rects[i], [&](std::vector<uint32_t>& cell) { cell.push_back(uint32_t(i)); });
         }
@@ -62,16 +85,22 @@ public:
     // The rectangles that meet `area`, cut to it.
     std::vector<cairo_rectangle_int_t> within(const cairo_rectangle_int_t& area) {
         std::vector<cairo_rectangle_int_t> out;
+        auto take = [&](const cairo_rectangle_int_t& r) {
+            if (!meets(r, area)) return;
+            const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+            const int x1 = std::min(r.x + r.width, area.x + area.width), y1 = std::min(r.y + r.height, area.y + area.height);
+            out.push_back({x0, y0, x1 - x0, y1 - y0});
+        };
+        if (!gridded_) {
+            for (const cairo_rectangle_int_t& r : rects_) take(r);
+            return out;
+        }
         ++stamp_;
         forCells(area, [&](std::vector<uint32_t>& cell) {
             for (uint32_t i : cell) {
                 if (seen_[i] == stamp_) continue;
                 seen_[i] = stamp_;
-                const cairo_rectangle_int_t& r = rects_[i];
-                if (!meets(r, area)) continue;
-                const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
-                const int x1 = std::min(r.x + r.width, area.x + area.width), y1 = std::min(r.y + r.height, area.y + area.height);
-                out.push_back({x0, y0, x1 - x0, y1 - y0});
+                take(rects_[i]);
             }
         });
         return out;
@@ -79,6 +108,7 @@ public:
 
 private:
     static constexpr int kCell = 64;
+    static constexpr size_t kFew = 16;
 
     template <typename F>
     void forCells(const cairo_rectangle_int_t& r, F f) {
@@ -91,6 +121,7 @@ private:
     }
 
     const std::vector<cairo_rectangle_int_t>& rects_;
+    bool gridded_;
     int columns_, rows_;
     std::vector<std::vector<uint32_t>> cells_;
     std::vector<uint32_t> seen_;
@@ -99,13 +130,17 @@ private:
 
 }  // namespace
 
-PanelCanvas::PanelCanvas(int width, int height)
+PanelCanvas::PanelCanvas(int width, int height, std::shared_ptr<PictureCache> pictures)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      renderer_(std::move(pictures)),
       threads_(int(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 PanelCanvas::~PanelCanvas() {
+    // The cache may outlive this canvas (other windows share it), and the
+    // background's storage is about to be freed.
+    if (backgroundPicture_) renderer_.pictures().forget(&*backgroundPicture_);
     for (Drawn& d : drawn_) release(d);
     if (layer_) cairo_surface_destroy(layer_);
     if (backdrop_) cairo_surface_destroy(backdrop_);
@@ -210,9 +245,9 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = faceCount(p.list->items);
 }
 
-cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
+bool PanelCanvas::makeSurface(const Drawn& d, ItemImage& image) {
     const cairo_rectangle_int_t& r = image.rect;
-    if (isEmpty(r)) return nullptr;
+    if (isEmpty(r)) return false;
     if (!image.surface) {
         const size_t pixels = size_t(r.width) * size_t(r.height);
         if (image.store.size() < pixels) image.store.resize(pixels);
@@ -221,20 +256,53 @@ cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image, GaugeRen
         if (cairo_surface_status(image.surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(image.surface);
             image.surface = nullptr;
-            return nullptr;
+            return false;
         }
         image.ready = false;
     }
+    // The shape is made here, on the caller's thread, with its cache.
+    shapeFor(d, image, renderer_);
+    return true;
+}
+
+int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
+    // Enough pixels in each that drawing them outweighs setting them up.
+    constexpr int kBandPixels = 16384, kLeastRows = 16;
+    return std::max(kLeastRows, kBandPixels / std::max(rect.width, 1));
+}
+
+void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& renderer, int top, int bottom) {
+    const cairo_rectangle_int_t& r = image.rect;
+    uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
+    std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
+    cairo_surface_t* band = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                CAIRO_FORMAT_ARGB32, r.width, bottom - top, r.width * 4);
+    cairo_t* cr = cairo_create(band);
+    const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
+    // The band's pixel (0, 0) is the canvas's (r.x, r.y + top).
+    cairo_translate(cr, -r.x, -(r.y + top));
+    renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, image.shape, 0, -top);
+    cairo_destroy(cr);
+    cairo_surface_finish(band);
+    cairo_surface_destroy(band);
+}
+
+void PanelCanvas::forgetImage(ItemImage& image) {
+    if (image.surface) cairo_surface_destroy(image.surface);
+    if (image.shape) cairo_surface_destroy(image.shape);
+    image.surface = image.shape = nullptr;
+    image.store = {};
+    image.ready = false;
+}
+
+cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
     if (!image.ready) {
-        cairo_t* cr = cairo_create(image.surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_translate(cr, -r.x, -r.y);
-        const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
-        renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, shapeFor(d, image, renderer));
-        cairo_destroy(cr);
-        cairo_surface_flush(image.surface);
+        if (!makeSurface(d, image)) return nullptr;
+        const int rows = bandRows(image.rect);
+        for (int top = 0; top < image.rect.height; top += rows) {
+            drawBand(d, image, renderer_, top, std::min(top + rows, image.rect.height));
+        }
+        cairo_surface_mark_dirty(image.surface);
         image.ready = true;
     }
     return image.surface;
@@ -273,76 +341,102 @@ std::vector<size_t> PanelCanvas::layeredCounts() const {
     return counts;
 }
 
-int PanelCanvas::paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+int PanelCanvas::paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
     RectIndex index(rects, width_, height_);
+    cairo_surface_flush(target);
+    pixman_image_t* to = pixmanOf(target);
     int placed = 0;
     for (Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
+        // Each placement composed only within its own part of the damage.
         const std::vector<cairo_rectangle_int_t> mine = index.within(d.pixels);
         if (mine.empty()) continue;
         ++placed;
-        const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
-        if (from >= to) continue;
-        // Each placement clipped to its own part of the damage.
-        cairo_region_t* region = cairo_region_create_rectangles(mine.data(), int(mine.size()));
-        cairo_save(cr);
-        clipTo(cr, region);
-        for (size_t j = from; j < to; ++j) {
+        const size_t from = layer ? 0 : d.layered, upTo = layer ? d.layered : d.items.size();
+        for (size_t j = from; j < upTo; ++j) {
             ItemImage& image = d.items[j];
-            if (outside(region, image.rect)) continue;
-            if (cairo_surface_t* s = imageOf(d, image, renderer_)) {
-                cairo_set_source_surface(cr, s, image.rect.x, image.rect.y);
-                cairo_paint(cr);
+            const cairo_rectangle_int_t& r = image.rect;
+            if (isEmpty(r) || std::none_of(mine.begin(), mine.end(), [&](const auto& m) { return meets(m, r); })) continue;
+            cairo_surface_t* s = imageOf(d, image);
+            if (!s) continue;
+            // Cairo's own composite for a picture at a whole-pixel offset,
+            // called straight for each rectangle.
+            pixman_image_t* picture = pixmanOf(s);
+            for (const cairo_rectangle_int_t& m : mine) {
+                const int x0 = std::max(m.x, r.x), y0 = std::max(m.y, r.y);
+                const int x1 = std::min(m.x + m.width, r.x + r.width), y1 = std::min(m.y + m.height, r.y + r.height);
+                if (x1 <= x0 || y1 <= y0) continue;
+                pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, to, x0 - r.x, y0 - r.y, 0, 0, x0, y0,
+                                         x1 - x0, y1 - y0);
             }
+            pixman_image_unref(picture);
         }
-        cairo_restore(cr);
-        cairo_region_destroy(region);
     }
+    pixman_image_unref(to);
+    cairo_surface_mark_dirty(target);
     return placed;
 }
 
 void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
-    // Below this many pixels to draw, starting threads costs more than it saves.
-    constexpr double kWorthThreads = 200000;
-    if (threads_ <= 1 || rects.empty()) return;
+    // A helper thread is woken for each this many pixels to draw: fewer
+    // cost more to hand over than they save.
+    constexpr double kPixelsPerHelper = 16000;
+    if (rects.empty()) return;
     RectIndex index(rects, width_, height_);
-    struct Work {
+    struct Band {
         const Drawn* drawn;
         ItemImage* image;
+        int top, bottom;
     };
-    std::vector<Work> work;
+    std::vector<Band> bands;
+    std::vector<ItemImage*> made;
     double pixels = 0;
     for (Drawn& d : drawn_) {
         if (!d.list || index.within(d.pixels).empty()) continue;
         const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
         for (size_t j = from; j < to; ++j) {
             ItemImage& image = d.items[j];
+            if (image.ready || isEmpty(image.rect) || index.within(image.rect).empty()) continue;
+            if (!makeSurface(d, image)) continue;
+            made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
-            if (image.ready || isEmpty(image.rect) || image.item.kind == DrawKind::Text) continue;
-            if (index.within(image.rect).empty()) continue;
-            work.push_back({&d, &image});
+            if (image.item.kind == DrawKind::Text) {
+                drawBand(d, image, renderer_, 0, image.rect.height);
+                continue;
+            }
+            const int rows = bandRows(image.rect);
+            for (int top = 0; top < image.rect.height; top += rows) {
+                bands.push_back({&d, &image, top, std::min(top + rows, image.rect.height)});
+            }
             pixels += double(image.rect.width) * image.rect.height;
         }
     }
-    if (work.size() < 2 || pixels < kWorthThreads) return;
-    const size_t count = std::min(size_t(threads_), work.size());
-    if (helpersGeneration_ != renderer_.pictures().generation()) {
-        helpers_.clear();
-        helpersGeneration_ = renderer_.pictures().generation();
+    const size_t helpers = std::min({size_t(threads_ - 1), Workers::shared().count(),
+                                     bands.size() - std::min<size_t>(bands.size(), 1), size_t(pixels / kPixelsPerHelper)});
+    if (helpers == 0) {
+        for (const Band& b : bands) drawBand(*b.drawn, *b.image, renderer_, b.top, b.bottom);
+    } else {
+        if (helpersGeneration_ != renderer_.pictures().generation()) {
+            helpers_.clear();
+            helpersGeneration_ = renderer_.pictures().generation();
+        }
+        while (helpers_.size() < helpers) {
+            helpers_.push_back(std::make_unique<GaugeRenderer>(std::make_shared<PictureCache>(&renderer_.pictures())));
+        }
+        Workers& workers = Workers::shared();
+        // The biggest first, so that the threads finish together.
+        std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
+            return double(a.image->rect.width) * (a.bottom - a.top) > double(b.image->rect.width) * (b.bottom - b.top);
+        });
+        workers.run(bands.size(), helpers, [&](size_t task, size_t worker) {
+            const Band& b = bands[task];
+            drawBand(*b.drawn, *b.image, worker == 0 ? renderer_ : *helpers_[worker - 1], b.top, b.bottom);
+        });
     }
-    while (helpers_.size() + 1 < count) helpers_.push_back(std::make_unique<GaugeRenderer>());
-    // The biggest first, so that the threads finish together.
-    std::sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
-        return double(a.image->rect.width) * a.image->rect.height > double(b.image->rect.width) * b.image->rect.height;
-    });
-    std::atomic<size_t> next{0};
-    auto drawSome = [&](GaugeRenderer& renderer) {
-        for (size_t i; (i = next.fetch_add(1)) < work.size();) imageOf(*work[i].drawn, *work[i].image, renderer);
-    };
-    std::vector<std::thread> others;
-    for (size_t t = 0; t + 1 < count; ++t) others.emplace_back(drawSome, std::ref(*helpers_[t]));
-    drawSome(renderer_);
-    for (std::thread& t : others) t.join();
+    for (ItemImage* image : made) {
+        cairo_surface_mark_dirty(image->surface);
+        image->ready = true;
+    }
 }
 
 int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting& lighting) {
@@ -430,17 +524,14 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_region_t* region = cairo_region_create_rectangles(layerDirty.data(), int(layerDirty.size()));
         cairo_region_intersect_rectangle(region, &all);
         layerDirty = rectanglesOf(region);
-        cairo_t* cr = cairo_create(layer_);
-        cairo_save(cr);
-        clipTo(cr, region);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, backdrop_, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        copyPixels(backdrop_, layer_, layerDirty);
         prepareImages(layerDirty, true);
-        paintImages(cr, layerDirty, true);
-        cairo_destroy(cr);
-        cairo_surface_flush(layer_);
+        paintImages(layer_, layerDirty, true);
+        // What lies in the layer is drawn again only when the layer is: its
+        // images (the faces, the biggest of all) are not kept.
+        for (Drawn& d : drawn_) {
+            for (size_t j = 0; j < d.layered && j < d.items.size(); ++j) forgetImage(d.items[j]);
+        }
         cairo_region_destroy(region);
         dirty.insert(dirty.end(), layerDirty.begin(), layerDirty.end());
     }
@@ -451,16 +542,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     damage_ = rectanglesOf(region);
     int drawnCount = 0;
     if (!damage_.empty()) {
-        cairo_t* cr = cairo_create(surface_);
-        cairo_save(cr);
-        clipTo(cr, region);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, layer_, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        copyPixels(layer_, surface_, damage_);
         prepareImages(damage_, false);
-        drawnCount = paintImages(cr, damage_, false);
-        cairo_destroy(cr);
+        drawnCount = paintImages(surface_, damage_, false);
     }
     cairo_region_destroy(region);
     everything_ = false;

@@ -9,9 +9,16 @@
 // Every item of every placement is drawn once, at device resolution, into an
 // image of its own that covers the pixels it may touch (its box on the face,
 // widened for the filter, within the placement), and is kept while the item
-// stays the same. The canvas is then composed from those images at whole
-// pixel offsets, which gives the same pixels whatever part of the canvas is
-// being composed: a redraw of a few rectangles equals a redraw of the whole.
+// stays the same (except for what lies in the layer below: those images are
+// dropped once the layer is composed). The canvas is then composed from
+// those images at whole pixel offsets, which gives the same pixels whatever
+// part of the canvas is being composed: a redraw of a few rectangles equals a
+// redraw of the whole.
+//
+// An image is drawn in bands of rows fixed by its size alone; when a frame
+// has enough pixels to draw, helper threads (kept for the process, shared by
+// its canvases) draw bands beside the caller, so the pixels are the same
+// whatever the thread count.
 //
 // What does not move is composed once into a layer under the rest: the
 // background, and each placement's leading plain pictures (its face), unless
@@ -39,6 +46,7 @@
 #include "host/core/bitmap.h"
 #include "host/core/display_list.h"
 #include "host/render/renderer.h"
+#include "host/render/workers.h"
 
 namespace host::render {
 
@@ -49,8 +57,10 @@ struct Placement {
 
 class PanelCanvas {
 public:
-    // A canvas of width x height device pixels, black until a background is set.
-    PanelCanvas(int width, int height);
+    // A canvas of width x height device pixels, black until a background is
+    // set, drawing its pictures through `pictures` (the windows of one panel
+    // share one), or a cache of its own.
+    PanelCanvas(int width, int height, std::shared_ptr<PictureCache> pictures = nullptr);
     ~PanelCanvas();
     PanelCanvas(const PanelCanvas&) = delete;
     PanelCanvas& operator=(const PanelCanvas&) = delete;
@@ -78,9 +88,10 @@ public:
 
     GaugeRenderer& renderer() { return renderer_; }
 
-    // How many threads draw the images of changed items when there are
-    // enough of them: by default the machine's cores; 1 draws everything on
-    // the caller's thread. The pixels are the same whatever the count.
+    // How many threads at most draw the images of changed items, one more
+    // woken for each 16,000 or so pixels to draw: by default the machine's
+    // cores; 1 draws everything on the caller's thread. The pixels are the
+    // same whatever the count.
     void setThreads(int count) { threads_ = count < 1 ? 1 : count; }
     int threads() const { return threads_; }
 
@@ -117,7 +128,19 @@ private:
     cairo_rectangle_int_t imageRect(const Drawn& drawn, const DisplayItem& item) const;
     void place(Drawn& drawn, const Placement& placement);
     void release(Drawn& drawn);
-    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    // How many rows of an item's image are drawn as one piece: an image's
+    // pieces depend on its size alone, so its pixels are the same however
+    // many threads draw them.
+    static int bandRows(const cairo_rectangle_int_t& rect);
+    // Makes the image's surface and shape, on the caller's thread; false
+    // when it has no pixels.
+    bool makeSurface(const Drawn& drawn, ItemImage& image);
+    // Draws rows top to bottom of the image, cleared first.
+    void drawBand(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer, int top, int bottom);
+    // Drops the image's pixels; it is drawn again when next needed.
+    static void forgetImage(ItemImage& image);
+    // The image, drawn now on the caller's thread if it is not ready.
+    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image);
     cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
     // Draws, on several threads, the images not yet drawn that the
     // rectangles need (those under the layer, or over it).
@@ -126,7 +149,7 @@ private:
     void composeBackdrop();
     // Paints the images under the layer (or over it) where the rectangles
     // lie; returns how many placements they meet.
-    int paintImages(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
+    int paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
 
     int width_, height_;
     cairo_surface_t* surface_;
@@ -135,9 +158,9 @@ private:
     Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
-    // The other threads' renderers, each with caches of its own (Cairo
-    // surfaces are not shared between threads); dropped when the caller's
-    // renderer forgets pictures.
+    // The other threads' renderers, each with caches of its own (a Cairo
+    // surface is not drawn from on two threads at once) that wrap the
+    // caller's pictures; dropped when the caller's cache drops pictures.
     std::vector<std::unique_ptr<GaugeRenderer>> helpers_;
     uint64_t helpersGeneration_ = 0;
     int threads_;

@@ -29,21 +29,29 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    // Colour is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB.
+    // Colour is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB. A tint is
+    // a table for each channel, each entry already in its place.
     const uint32_t tr = channel(tint.colour, 0), tg = channel(tint.colour, 8), tb = channel(tint.colour, 16);
+    uint32_t red[256], green[256], blue[256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        red[v] = scaled(v, tr) << 16;
+        green[v] = scaled(v, tg) << 8;
+        blue[v] = scaled(v, tb);
+    }
     const bool plain = tint.none();
+    const uint32_t black = keyBlack ? 0 : 0xFF000000u;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
         const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = from[x] & 0x00FFFFFFu;
-            if (keyBlack && p == 0) {
-                row[x] = 0;
-            } else if (plain) {
-                row[x] = 0xFF000000u | p;
-            } else {
-                const uint32_t r = scaled(channel(p, 16), tr), g = scaled(channel(p, 8), tg), b = scaled(channel(p, 0), tb);
-                row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        if (plain) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = from[x] & 0x00FFFFFFu;
+                row[x] = p ? 0xFF000000u | p : black;
+            }
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = from[x] & 0x00FFFFFFu;
+                row[x] = p ? 0xFF000000u | red[p >> 16] | green[(p >> 8) & 0xFF] | blue[p & 0xFF] : black;
             }
         }
     }
@@ -81,7 +89,38 @@ Rgb tinted(Colour colour, Tint tint) {
     return {one(0), one(8), one(16)};
 }
 
+namespace {
+
+// A surface of its own over another surface's pixels, which it keeps
+// alive.
+cairo_surface_t* wrapped(cairo_surface_t* shared) {
+    static const cairo_user_data_key_t kKeeps{};
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(shared), cairo_image_surface_get_format(shared),
+        cairo_image_surface_get_width(shared), cairo_image_surface_get_height(shared),
+        cairo_image_surface_get_stride(shared));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_set_user_data(surface, &kKeeps, cairo_surface_reference(shared),
+                                [](void* kept) { cairo_surface_destroy(static_cast<cairo_surface_t*>(kept)); });
+    return surface;
+}
+
+}  // namespace
+
 PictureCache::~PictureCache() { clear(); }
+
+size_t PictureCache::size() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+uint64_t PictureCache::generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
 
 size_t PictureCache::KeyHash::operator()(const Key& key) const {
     const size_t a = std::hash<const void*>()(key.image);
@@ -89,6 +128,11 @@ size_t PictureCache::KeyHash::operator()(const Key& key) const {
 }
 
 void PictureCache::clear() {
+    std::lock_guard lock(mutex_);
+    clearLocked();
+}
+
+void PictureCache::clearLocked() {
     ++generation_;
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
     entries_.clear();
@@ -96,6 +140,7 @@ void PictureCache::clear() {
 }
 
 void PictureCache::forget(const Image* image) {
+    std::lock_guard lock(mutex_);
     ++generation_;
     std::erase_if(entries_, [image](auto& pair) {
         const bool drop = pair.first.image == image;
@@ -107,6 +152,7 @@ void PictureCache::forget(const Image* image) {
 void PictureCache::noteTint(Tint tint) {
     if (tint.none() || std::find(tints_.begin(), tints_.end(), tint.colour) != tints_.end()) return;
     if (tints_.size() >= kMaxTints) {
+        ++generation_;
         std::erase_if(entries_, [](auto& pair) {
             const bool drop = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
             if (drop) cairo_surface_destroy(pair.second.surface);
@@ -117,26 +163,46 @@ void PictureCache::noteTint(Tint tint) {
     tints_.push_back(tint.colour);
 }
 
-cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
+cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint, bool lending) {
     if (!usable(image)) return nullptr;
     const bool shape = use == Use::Shape || use == Use::SpriteMask;
     if (shape) tint = Tint{};
     const Key key{image, use, tint.colour};
+    std::lock_guard lock(mutex_);
+    // A lent surface is referenced before the lock is let go: the owner may
+    // drop its own at any time after.
+    auto found = [&](cairo_surface_t* surface) { return lending ? cairo_surface_reference(surface) : surface; };
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         const Entry& e = it->second;
         if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) {
-            return e.surface;
+            return found(e.surface);
         }
         cairo_surface_destroy(e.surface);
         entries_.erase(it);
     }
-    noteTint(tint);
-    cairo_surface_t* surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
-                                     : makeColourSurface(*image, use == Use::KeyedBlack, tint);
+    if (lending) {
+        // Only the owner's own calls drop tinted copies: its thread is not
+        // drawing from them at that moment.
+        if (!tint.none() && std::find(tints_.begin(), tints_.end(), tint.colour) == tints_.end()) {
+            tints_.push_back(tint.colour);
+        }
+    } else {
+        noteTint(tint);
+    }
+    cairo_surface_t* surface = nullptr;
+    if (leader_) {
+        if (cairo_surface_t* shared = leader_->find(image, use, tint, true)) {
+            surface = wrapped(shared);
+            cairo_surface_destroy(shared);
+        }
+    } else {
+        surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
+                        : makeColourSurface(*image, use == Use::KeyedBlack, tint);
+    }
     if (!surface) return nullptr;
     entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
-    return surface;
+    return found(surface);
 }
 
 cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint tint) {

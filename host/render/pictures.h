@@ -6,12 +6,19 @@
 // shape that is opaque where the picture is not black (a sprite mask that is
 // black all over is open all over). Night lighting draws a
 // picture tinted, so tinted copies are cached too.
+//
+// One cache may serve several renderers of one thread (every window of a
+// panel shares one), and is safe to use from several threads. A renderer on
+// another thread needs Cairo surfaces of its own: its cache follows the
+// shared one, and wraps the shared one's pixels in surfaces of its own
+// rather than converting each picture again.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +45,9 @@ Rgb tinted(Colour colour, Tint tint);
 class PictureCache {
 public:
     PictureCache() = default;
+    // A cache whose surfaces wrap the pixels of `leader`'s, which must
+    // outlive it.
+    explicit PictureCache(PictureCache* leader) : leader_(leader) {}
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -58,10 +68,11 @@ public:
     // reused for another.
     void forget(const Image* image);
     void clear();
-    size_t size() const { return entries_.size(); }
-    // Counts forget() and clear() calls: a copy of the cache kept elsewhere
-    // (another thread's) is dropped when it changes.
-    uint64_t generation() const { return generation_; }
+    size_t size() const;
+    // Counts the calls that drop surfaces (forget(), clear(), too many
+    // tints): a follower is dropped when it changes, before its pictures'
+    // storage could be reused.
+    uint64_t generation() const;
 
 private:
     enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask };
@@ -82,11 +93,16 @@ private:
         const uint32_t* pixels = nullptr;
     };
 
-    cairo_surface_t* find(const Image* image, Use use, Tint tint);
+    // The surface, made if need be. A follower's call (lending) gets it
+    // with a reference of its own to drop.
+    cairo_surface_t* find(const Image* image, Use use, Tint tint, bool lending = false);
     // Tinted copies are dropped when too many different tints pile up (the
     // panel light was changed over and over).
     void noteTint(Tint tint);
+    void clearLocked();
 
+    PictureCache* leader_ = nullptr;
+    mutable std::mutex mutex_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Colour> tints_;
     uint64_t generation_ = 0;

@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <utility>
 
 #include "host/render/renderer.h"
@@ -79,7 +80,10 @@ void removePartial(const std::string& path) {
 
 }  // namespace
 
-bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& error) {
+namespace {
+
+// Whether the surface can be written as PNG; says why not in `error`.
+bool readable(cairo_surface_t* surface, std::string& error) {
     if (!surface) {
         error = "no picture to write";
         return false;
@@ -97,18 +101,19 @@ bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& er
         error = "the picture has no colour";
         return false;
     }
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    if (w <= 0 || h <= 0) {
+    if (cairo_image_surface_get_width(surface) <= 0 || cairo_image_surface_get_height(surface) <= 0) {
         error = "the picture is empty";
         return false;
     }
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    return true;
+}
+
+// Cairo's pixels (rows `stride` bytes apart) as PNG rows.
+void rowsOf(const unsigned char* data, int stride, int w, int h, bool alpha, PngPicture& picture) {
     picture.width = w;
     picture.height = h;
-    picture.alpha = format == CAIRO_FORMAT_ARGB32;
-    const size_t channels = picture.alpha ? 4 : 3;
+    picture.alpha = alpha;
+    const size_t channels = alpha ? 4 : 3;
     picture.bytes.resize(size_t(w) * size_t(h) * channels);
     uint8_t* to = picture.bytes.data();
     for (int y = 0; y < h; ++y) {
@@ -116,7 +121,7 @@ bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& er
         for (int x = 0; x < w; ++x) {
             const uint32_t p = row[x];
             uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (picture.alpha) {
+            if (alpha) {
                 // Premultiplied alpha undone, rounded as Cairo's writer does.
                 const uint32_t a = p >> 24;
                 if (a == 0) {
@@ -137,6 +142,16 @@ bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& er
             }
         }
     }
+}
+
+}  // namespace
+
+bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& error) {
+    if (!readable(surface, error)) return false;
+    cairo_surface_flush(surface);
+    rowsOf(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+           cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+           cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32, picture);
     return true;
 }
 
@@ -184,7 +199,10 @@ bool writePng(cairo_surface_t* surface, const std::string& path, std::string& er
     return writePng(picture, path, error);
 }
 
-PngWriter::PngWriter() : worker_([this] { run(); }) {}
+PngWriter::PngWriter(int threads) {
+    const int count = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    for (int t = 0; t < count; ++t) workers_.emplace_back([this] { run(); });
+}
 
 PngWriter::~PngWriter() {
     {
@@ -192,20 +210,38 @@ PngWriter::~PngWriter() {
         stopping_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    for (std::thread& t : workers_) t.join();
 }
 
 bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::string& error, const std::string& where) {
-    Job job;
     std::string why;
-    if (!pngPictureOf(surface, job.picture, why)) {
+    if (!readable(surface, why)) {
         error = path + ": cannot write PNG: " + why;
         return false;
     }
+    // The pixels copied as they are; the writer turns them into PNG rows.
+    cairo_surface_flush(surface);
+    Job job;
+    job.width = cairo_image_surface_get_width(surface);
+    job.height = cairo_image_surface_get_height(surface);
+    job.stride = cairo_image_surface_get_stride(surface);
+    job.alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    {
+        // A buffer a written picture left, so that a snapshot does not ask
+        // the system for fresh pages each time.
+        std::lock_guard lock(mutex_);
+        if (!spare_.empty()) {
+            job.pixels = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    job.pixels.assign(data, data + size_t(job.stride) * size_t(job.height));
     job.path = path;
     job.where = where;
     {
         std::lock_guard lock(mutex_);
+        job.number = queued_++;
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -214,25 +250,43 @@ bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::st
 
 std::vector<std::string> PngWriter::finish() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-    return std::exchange(failures_, {});
+    idle_.wait(lock, [this] { return jobs_.empty() && writing_.empty(); });
+    std::sort(failures_.begin(), failures_.end());
+    std::vector<std::string> out;
+    for (auto& [number, message] : failures_) out.push_back(std::move(message));
+    failures_.clear();
+    return out;
 }
 
 void PngWriter::run() {
+    // Kept from picture to picture, as the pixels' buffers are.
+    PngPicture picture;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;   // stopping, with everything written
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        busy_ = true;
+        // The first picture whose file no other thread is writing: pictures
+        // for one file are written in the order given.
+        auto next = jobs_.end();
+        wake_.wait(lock, [&] {
+            next = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+                return std::find(writing_.begin(), writing_.end(), j.path) == writing_.end();
+            });
+            return next != jobs_.end() || (stopping_ && jobs_.empty());
+        });
+        if (next == jobs_.end()) return;   // stopping, with everything written
+        Job job = std::move(*next);
+        jobs_.erase(next);
+        writing_.push_back(job.path);
         lock.unlock();
+        rowsOf(job.pixels.data(), job.stride, job.width, job.height, job.alpha, picture);
         std::string error;
-        const bool ok = writePng(job.picture, job.path, error);
+        const bool ok = writePng(picture, job.path, error);
         lock.lock();
-        busy_ = false;
-        if (!ok) failures_.push_back(job.where + error);
-        if (jobs_.empty()) idle_.notify_all();
+        if (spare_.size() < workers_.size()) spare_.push_back(std::move(job.pixels));
+        writing_.erase(std::find(writing_.begin(), writing_.end(), job.path));
+        if (!ok) failures_.emplace_back(job.number, job.where + error);
+        // Another thread may wait for this file; finish() for the last.
+        wake_.notify_all();
+        if (jobs_.empty() && writing_.empty()) idle_.notify_all();
     }
 }
 

@@ -1,5 +1,5 @@
 // PNG output: a picture copied out of a Cairo surface as PNG rows, encoded
-// through libpng with fast settings, and a writer that encodes on a thread of
+// through libpng with fast settings, and a writer that encodes on threads of
 // its own so that whoever takes snapshots does not wait for them.
 //
 // The encoding is deterministic (no time or other varying chunk), so the same
@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace host::render {
@@ -45,13 +46,15 @@ bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& er
 bool writePng(const PngPicture& picture, const std::string& path, std::string& error,
               const PngSettings& settings = {});
 
-// Writes pictures on a thread of its own, in the order given. A picture is
-// copied out of its surface when it is handed over, so the surface may be
-// drawn on again at once. Failures are kept, one message each, for
-// finish(); the destructor finishes too, dropping the messages.
+// Writes pictures on a few threads of their own, pictures for one file in
+// the order given. A picture's pixels are copied out of its surface when it
+// is handed over, so the surface may be drawn on again at once. Failures are
+// kept, one message each, for finish(); the destructor finishes too,
+// dropping the messages.
 class PngWriter {
 public:
-    PngWriter();
+    // `threads` writers; 0 for the machine's cores, at most 4.
+    explicit PngWriter(int threads = 0);
     ~PngWriter();
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
@@ -67,17 +70,23 @@ public:
 
 private:
     struct Job {
-        PngPicture picture;
+        std::vector<uint8_t> pixels;   // Cairo's, `stride` bytes a row
+        int width = 0, height = 0, stride = 0;
+        bool alpha = false;
         std::string path, where;
+        uint64_t number = 0;   // in the order queued
     };
     void run();
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
-    std::vector<std::string> failures_;
-    bool busy_ = false, stopping_ = false;
-    std::thread worker_;
+    std::vector<std::string> writing_;   // the files being written now
+    std::vector<std::vector<uint8_t>> spare_;   // pixel buffers to reuse
+    std::vector<std::pair<uint64_t, std::string>> failures_;
+    uint64_t queued_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace host::render

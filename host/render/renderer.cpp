@@ -96,15 +96,16 @@ void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double 
                          const Lighting& lighting) {
     if (!enterFace(cr, list, x, y, scaleX, scaleY)) return;
     for (const DisplayItem& item : list.items) {
-        if (!item.hidden) drawItem(cr, item, lighting);
+        if (!item.hidden) drawItem(cr, item, lighting, {});
     }
     cairo_restore(cr);
 }
 
 void GaugeRenderer::drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y,
-                            double scaleX, double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape) {
+                            double scaleX, double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape,
+                            int shapeX, int shapeY) {
     if (item.hidden || !enterFace(cr, list, x, y, scaleX, scaleY)) return;
-    drawItem(cr, item, lighting, deviceShape);
+    drawItem(cr, item, lighting, {deviceShape, shapeX, shapeY});
     cairo_restore(cr);
 }
 
@@ -112,8 +113,8 @@ cairo_surface_t* GaugeRenderer::shapeOf(const DisplayItem& item, double x, doubl
                                         int left, int top, int width, int height) {
     if (width <= 0 || height <= 0 || !sane(item.x) || !sane(item.y)) return nullptr;
     cairo_surface_t* shape = nullptr;
-    if (item.kind == DrawKind::Strip) shape = pictures_.shape(item.secondImage);
-    if (item.kind == DrawKind::Sprite) shape = pictures_.spriteMask(item.secondImage);
+    if (item.kind == DrawKind::Strip) shape = pictures_->shape(item.secondImage);
+    if (item.kind == DrawKind::Sprite) shape = pictures_->spriteMask(item.secondImage);
     if (!shape) return nullptr;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
     if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
@@ -133,11 +134,11 @@ cairo_surface_t* GaugeRenderer::shapeOf(const DisplayItem& item, double x, doubl
 namespace {
 
 // Masks the current source with a shape already at device pixels, its
-// top-left at device pixel (0, 0).
-void maskWithDeviceShape(cairo_t* cr, cairo_surface_t* shape) {
+// top-left at device pixel (x, y).
+void maskWithDeviceShape(cairo_t* cr, cairo_surface_t* shape, int x, int y) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, shape, 0, 0);
+    cairo_mask_surface(cr, shape, x, y);
     cairo_restore(cr);
 }
 
@@ -191,7 +192,7 @@ FaceBox faceBoxOf(const DisplayList& list, const DisplayItem& item) {
     return whole;
 }
 
-void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, cairo_surface_t* deviceShape) {
+void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, DeviceShape deviceShape) {
     if (!sane(item.x) || !sane(item.y)) return;
     const Tint tint = tintFor(item.luminous, item.bright, lighting);
     const bool keyBlack = item.transparent;
@@ -199,19 +200,19 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
     switch (item.kind) {
         case DrawKind::Picture:
         case DrawKind::Icon:
-            if (cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint)) paintAt(cr, s, item.x, item.y);
+            if (cairo_surface_t* s = pictures_->picture(item.image, keyBlack, tint)) paintAt(cr, s, item.x, item.y);
             break;
 
         case DrawKind::Slider:
             if (!sane(item.shiftX) || !sane(item.shiftY)) return;
-            if (cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint)) {
+            if (cairo_surface_t* s = pictures_->picture(item.image, keyBlack, tint)) {
                 paintAt(cr, s, item.x + item.shiftX, item.y + item.shiftY);
             }
             break;
 
         case DrawKind::Needle: {
             if (!std::isfinite(item.angle) || !sane(item.pivotX) || !sane(item.pivotY)) return;
-            cairo_surface_t* s = pictures_.picture(item.image, keyBlack, tint);
+            cairo_surface_t* s = pictures_->picture(item.image, keyBlack, tint);
             if (!s) return;
             cairo_save(cr);
             cairo_translate(cr, item.x + 0.5, item.y + 0.5);
@@ -226,14 +227,14 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
 
         case DrawKind::Strip: {
             if (!sane(item.travelX) || !sane(item.travelY)) return;
-            cairo_surface_t* window = pictures_.shape(item.secondImage);
-            cairo_surface_t* strip = pictures_.picture(item.image, keyBlack, tint);
+            cairo_surface_t* window = pictures_->shape(item.secondImage);
+            cairo_surface_t* strip = pictures_->picture(item.image, keyBlack, tint);
             if (!window || !strip) return;
             cairo_save(cr);
             cairo_set_source_surface(cr, strip, item.x - item.travelX, item.y - item.travelY);
             useBilinear(cr);
-            if (deviceShape) {
-                maskWithDeviceShape(cr, deviceShape);
+            if (deviceShape.surface) {
+                maskWithDeviceShape(cr, deviceShape.surface, deviceShape.x, deviceShape.y);
             } else {
                 maskWith(cr, window, item.x, item.y);
             }
@@ -248,8 +249,8 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
                 !sane(item.shiftY) || !sane(item.pivotX) || !sane(item.pivotY)) {
                 return;
             }
-            cairo_surface_t* mask = pictures_.spriteMask(item.secondImage);
-            cairo_surface_t* texture = pictures_.picture(item.image, keyBlack, tint);
+            cairo_surface_t* mask = pictures_->spriteMask(item.secondImage);
+            cairo_surface_t* texture = pictures_->picture(item.image, keyBlack, tint);
             if (!mask || !texture) return;
             cairo_save(cr);
             cairo_matrix_t faceSpace;
@@ -268,8 +269,8 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             useBilinear(cr);
             // The source keeps the texture's transform; the mask lies in face space.
             cairo_set_matrix(cr, &faceSpace);
-            if (deviceShape) {
-                maskWithDeviceShape(cr, deviceShape);
+            if (deviceShape.surface) {
+                maskWithDeviceShape(cr, deviceShape.surface, deviceShape.x, deviceShape.y);
             } else {
                 maskWith(cr, mask, item.x, item.y);
             }

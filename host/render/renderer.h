@@ -81,6 +81,7 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -111,6 +112,12 @@ Tint tintFor(bool luminous, bool bright, const Lighting& lighting);
 
 class GaugeRenderer {
 public:
+    // A renderer with a picture cache of its own, or drawing through a
+    // shared one.
+    GaugeRenderer() : pictures_(std::make_shared<PictureCache>()) {}
+    explicit GaugeRenderer(std::shared_ptr<PictureCache> pictures)
+        : pictures_(pictures ? std::move(pictures) : std::make_shared<PictureCache>()) {}
+
     // Draws one gauge's display list with its top-left at (x, y) device
     // pixels, scaled by scaleX / scaleY device pixels per face pixel. The
     // context's state is left as it was. A list without a background size,
@@ -121,10 +128,11 @@ public:
     // Draws the list's one item as draw() would, clipped to the list's
     // background as there. Hidden items draw nothing. A strip's window or a
     // sprite's mask may be given already resampled to the context's device
-    // pixels (see shapeOf), with its top-left at device pixel (0, 0): it is
-    // then used as it is rather than resampled again.
+    // pixels (see shapeOf), with its top-left at device pixel (shapeX,
+    // shapeY): it is then used as it is rather than resampled again.
     void drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
-                 double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr);
+                 double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr, int shapeX = 0,
+                 int shapeY = 0);
 
     // A strip's window or a sprite's mask resampled once to device pixels: an
     // A8 surface `width` x `height` whose top-left is device pixel
@@ -134,19 +142,23 @@ public:
                              int top, int width, int height);
 
     // Drops every cached surface.
-    void forgetPictures() { pictures_.clear(); }
+    void forgetPictures() { pictures_->clear(); }
 
-    PictureCache& pictures() { return pictures_; }
+    PictureCache& pictures() { return *pictures_; }
     FontCache& fonts() { return fonts_; }
 
 private:
     // Sets up face space for the list at (x, y) and clips to its background;
     // false (nothing set up) when the list or the placement draws nothing.
     static bool enterFace(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY);
-    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr);
+    struct DeviceShape {
+        cairo_surface_t* surface = nullptr;
+        int x = 0, y = 0;
+    };
+    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, DeviceShape deviceShape);
     void drawString(cairo_t* cr, const DisplayItem& item, Tint tint);
 
-    PictureCache pictures_;
+    std::shared_ptr<PictureCache> pictures_;
     FontCache fonts_;
 };
 

@@ -134,7 +134,7 @@ bool FrontEnd::create(std::string& error) {
         const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
         const std::string title = isMain ? options_.title : name + " - " + file + " - panelhost";
         auto view = PanelView::open(panel_, int(i), options_.oneWindow, title, placeOf(i, screen),
-                                    !isMain && !w.open, error);
+                                    !isMain && !w.open, pictures_, error);
         if (!view) return false;
         if (isMain) main_ = view.get();
         views_.push_back(std::move(view));
@@ -749,7 +749,7 @@ void FrontEnd::snapshot(const std::string& file, int line) {
         cairo_destroy(cr);
     } else {
         panel_.layout(main_->scale());
-        PanelPicture whole(panel_);
+        PanelPicture whole(panel_, pictures_);
         whole.render(lighting_);
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, whole.width(), whole.height());
         cairo_t* cr = cairo_create(surface);

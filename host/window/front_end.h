@@ -176,6 +176,9 @@ private:
     Simulation& simulation_;
     FrontEndOptions options_;
 
+    // The converted pictures every view's canvases share: a picture two
+    // windows show is converted once.
+    std::shared_ptr<render::PictureCache> pictures_ = std::make_shared<render::PictureCache>();
     // One view for each panel window, in Panel::windows() order (one alone
     // in the one-window mode); main_ is the main window's.
     std::vector<std::unique_ptr<PanelView>> views_;

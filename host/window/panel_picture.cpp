@@ -5,33 +5,36 @@
 
 namespace host::window {
 
-PanelPicture::PanelPicture(Panel& panel) {
+PanelPicture::PanelPicture(Panel& panel, std::shared_ptr<render::PictureCache> pictures) {
+    if (!pictures) pictures = std::make_shared<render::PictureCache>();
     // The main window first, the others over it in number order.
     std::vector<size_t> order = {size_t(panel.mainWindow())};
     for (size_t w = 0; w < panel.windows().size(); ++w) {
         if (int(w) != panel.mainWindow()) order.push_back(w);
     }
-    for (const size_t w : order) addLayer(panel, w);
+    for (const size_t w : order) addLayer(panel, w, pictures);
     if (!layers_.empty()) {
         width_ = layers_[0].canvas->width();
         height_ = layers_[0].canvas->height();
     }
 }
 
-PanelPicture::PanelPicture(Panel& panel, int window) {
-    if (window >= 0 && size_t(window) < panel.windows().size()) addLayer(panel, size_t(window));
+PanelPicture::PanelPicture(Panel& panel, int window, std::shared_ptr<render::PictureCache> pictures) {
+    if (!pictures) pictures = std::make_shared<render::PictureCache>();
+    if (window >= 0 && size_t(window) < panel.windows().size()) addLayer(panel, size_t(window), pictures);
     if (!layers_.empty()) {
         width_ = layers_[0].canvas->width();
         height_ = layers_[0].canvas->height();
     }
 }
 
-void PanelPicture::addLayer(const Panel& panel, size_t w) {
+void PanelPicture::addLayer(const Panel& panel, size_t w, const std::shared_ptr<render::PictureCache>& pictures) {
     const PanelWindow& window = panel.windows()[w];
     if (!window.shown) return;
     Layer layer{.at = window.device,
                 .canvas = std::make_unique<render::PanelCanvas>(std::max(1, int(std::lround(window.device.width))),
-                                                                std::max(1, int(std::lround(window.device.height))))};
+                                                                std::max(1, int(std::lround(window.device.height))),
+                                                                pictures)};
     layer.canvas->setBackground(window.backgroundColour, window.background.get());
     for (const PanelPlacement& p : panel.placements()) {
         if (size_t(p.window) != w) continue;

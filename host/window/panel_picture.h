@@ -16,10 +16,13 @@ namespace host::window {
 
 class PanelPicture {
 public:
-    explicit PanelPicture(Panel& panel);
+    // `pictures`: the cache of converted pictures, shared by all the panel's
+    // windows so a picture two of them show is converted once; a picture of
+    // its own when null.
+    explicit PanelPicture(Panel& panel, std::shared_ptr<render::PictureCache> pictures = nullptr);
     // The picture of one panel window alone (an index into Panel::windows()),
     // as a desktop window of its own shows it.
-    PanelPicture(Panel& panel, int window);
+    PanelPicture(Panel& panel, int window, std::shared_ptr<render::PictureCache> pictures = nullptr);
 
     // The main window's size in device pixels (or the one window's): the picture's size.
     int width() const { return width_; }
@@ -33,7 +36,7 @@ public:
     void invalidate();
 
 private:
-    void addLayer(const Panel& panel, size_t window);
+    void addLayer(const Panel& panel, size_t window, const std::shared_ptr<render::PictureCache>& pictures);
 
     struct Layer {
         Rect at;   // on the main canvas

@@ -8,8 +8,10 @@
 namespace host::window {
 
 std::unique_ptr<PanelView> PanelView::open(Panel& panel, int window, bool whole, const std::string& title,
-                                           SDL_Rect place, bool hidden, std::string& error) {
+                                           SDL_Rect place, bool hidden,
+                                           std::shared_ptr<render::PictureCache> pictures, std::string& error) {
     std::unique_ptr<PanelView> view(new PanelView(panel, window, whole));
+    view->pictures_ = std::move(pictures);
     uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     view->window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, std::max(kSmallestWindow, place.w),
@@ -87,10 +89,10 @@ void PanelView::fit(bool anew) {
         scale_ = scale;
         if (whole_) {
             panel_.layout(scale);
-            picture_ = std::make_unique<PanelPicture>(panel_);
+            picture_ = std::make_unique<PanelPicture>(panel_, pictures_);
         } else {
             panel_.layoutWindow(panelWindow_, scale);
-            picture_ = std::make_unique<PanelPicture>(panel_, panelWindow_);
+            picture_ = std::make_unique<PanelPicture>(panel_, panelWindow_, pictures_);
         }
         if (frame_) cairo_surface_destroy(frame_);
         frame_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture_->width(), picture_->height());

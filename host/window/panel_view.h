@@ -33,10 +33,12 @@ public:
     // Opens a window for panel window `window` (an index into
     // Panel::windows()); `whole`: the one-window mode's view of the whole
     // panel. `place` is where and how large, in screen points
-    // (SDL_WINDOWPOS_UNDEFINED for where the desktop likes). Null, with why
-    // in `error`, when the window cannot be made or drawn on.
+    // (SDL_WINDOWPOS_UNDEFINED for where the desktop likes). `pictures` is
+    // the panel's cache of converted pictures, shared by its views. Null,
+    // with why in `error`, when the window cannot be made or drawn on.
     static std::unique_ptr<PanelView> open(Panel& panel, int window, bool whole, const std::string& title,
-                                           SDL_Rect place, bool hidden, std::string& error);
+                                           SDL_Rect place, bool hidden,
+                                           std::shared_ptr<render::PictureCache> pictures, std::string& error);
     ~PanelView();
     PanelView(const PanelView&) = delete;
     PanelView& operator=(const PanelView&) = delete;
@@ -93,6 +95,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int largestTexture_ = kLargestPicture;
 
+    std::shared_ptr<render::PictureCache> pictures_;
     std::unique_ptr<PanelPicture> picture_;
     cairo_surface_t* frame_ = nullptr;
     Overlay uploaded_;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,57 @@ TEST_F(Canvas, FramesDrawnIncrementallyMatchAFreshDrawing) {
     }
 }
 
+// Big images are drawn in pieces on helper threads, each with surfaces of
+// its own over the caller's pictures: any count of threads gives the pixels
+// of one, by day and by night (tinted pictures), through changes.
+TEST_F(Canvas, AnyCountOfThreadsDrawsThePixelsOfOne) {
+    const std::vector<Placement> panel = {{&altimeter->display, 0.5, 0, 924, 918.25},
+                                          {&kinds->display, 600, 500.5, 480, 360}};
+    auto canvasOf = [](int threads) {
+        auto canvas = std::make_unique<PanelCanvas>(1100, 920);
+        canvas->setThreads(threads);
+        canvas->setBackground(kBlueWord, nullptr);
+        return canvas;
+    };
+    auto one = canvasOf(1), two = canvasOf(2), many = canvasOf(8);
+    const Lighting lightings[] = {Lighting{}, night(), Lighting{}};
+    const double feet[] = {0, 700, 1500};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(feet[i]);
+        set(var::altitude, feet[i]);
+        for (PanelCanvas* c : {one.get(), two.get(), many.get()}) c->render(panel, lightings[i]);
+        int differing = 0;
+        for (int y = 0; y < 920; ++y) {
+            for (int x = 0; x < 1100; ++x) {
+                const uint32_t p = pixel(one->surface(), x, y);
+                differing += (p != pixel(two->surface(), x, y)) + (p != pixel(many->surface(), x, y));
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The windows of a panel share one picture cache: a gauge shown in two
+// converts its pictures once, and draws as with a cache of its own.
+TEST_F(Canvas, WindowsSharingOneCacheConvertAPictureOnce) {
+    auto pictures = std::make_shared<host::render::PictureCache>();
+    const std::vector<Placement> panel = {{&altimeter->display, 0, 0, 154, 153}};
+    PanelCanvas first(160, 160, pictures), second(160, 160, pictures), own(160, 160);
+    for (PanelCanvas* c : {&first, &second, &own}) c->setBackground(kBlueWord, nullptr);
+    first.render(panel, Lighting{});
+    const size_t converted = pictures->size();
+    EXPECT_GT(converted, 0u);
+    second.render(panel, Lighting{});
+    EXPECT_EQ(pictures->size(), converted);
+    own.render(panel, Lighting{});
+    EXPECT_EQ(own.renderer().pictures().size(), converted);
+    int differing = 0;
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 160; ++x) differing += pixel(second.surface(), x, y) != pixel(own.surface(), x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Canvas, LightingBackgroundAndInvalidateRedrawEverything) {
     PanelCanvas canvas(500, 320);
     canvas.setBackground(kBlueWord, nullptr);
@@ -178,6 +230,28 @@ TEST_F(Canvas, LightingBackgroundAndInvalidateRedrawEverything) {
     EXPECT_PIXEL_NEAR(canvas.surface(), 490, 300, rgb(40, 0, 0), 0);
     EXPECT_EQ(canvas.render(panel, Lighting{}), 2);
     EXPECT_PIXEL_NEAR(canvas.surface(), 490, 300, rgb(200, 0, 0), 0);
+}
+
+// Where a placement was, the background picture is painted again, to the
+// pixels a fresh canvas paints.
+TEST_F(Canvas, AMovedPlacementLeavesThePicturesBackgroundAsAFreshCanvasPaintsIt) {
+    host::Image picture;
+    picture.size = {3, 2};
+    picture.pixels = {0xC80000, 0x00C800, 0x0000C8, 0xC8C800, 0x00C8C8, 0xC800C8};
+    std::vector<Placement> panel = {{&altimeter->display, 10.5, 4.25, 154, 153}};
+    PanelCanvas canvas(331, 217);
+    canvas.setBackground(kBlueWord, &picture);
+    canvas.render(panel, Lighting{});
+    panel[0].x = 150.75;
+    canvas.render(panel, Lighting{});
+    PanelCanvas fresh(331, 217);
+    fresh.setBackground(kBlueWord, &picture);
+    fresh.render(panel, Lighting{});
+    int differing = 0;
+    for (int y = 0; y < 217; ++y) {
+        for (int x = 0; x < 331; ++x) differing += pixel(canvas.surface(), x, y) != pixel(fresh.surface(), x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(CanvasBackground, APictureIsScaledToFillTheCanvas) {

@@ -112,6 +112,16 @@ TEST(PngWriter, WritesWhatTheSurfaceShowedWhenHandedOverAndKeepsFailuresForFinis
     EXPECT_NE(pixelsOf(second), pixelsOf(expected));
     EXPECT_TRUE(writer.finish().empty());
 
+    // Pictures for one file, on several threads: the last one given is the
+    // one left.
+    host::render::PngWriter writers(4);
+    cairo_surface_t* fresh = gradient(CAIRO_FORMAT_RGB24, 30, 20);
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(writers.write(i % 2 ? s : fresh, first, error));
+    ASSERT_TRUE(writers.write(fresh, first, error));
+    EXPECT_TRUE(writers.finish().empty());
+    EXPECT_EQ(bytesOf(first), bytesOf(expected));
+    cairo_surface_destroy(fresh);
+
     // A surface that cannot be read is refused at once; nothing is queued.
     cairo_surface_t* broken = cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1);
     EXPECT_FALSE(writer.write(broken, first, error));

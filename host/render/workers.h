@@ -1,0 +1,49 @@
+// A few threads kept for the canvas's drawing, so that handing them work
+// costs a wake-up rather than a thread's start.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace host::render {
+
+class Workers {
+public:
+    // `count` threads besides the caller's.
+    explicit Workers(size_t count);
+    ~Workers();
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    size_t count() const { return threads_.size(); }
+
+    // Runs job(task, worker) for every task from 0 to tasks - 1, taken in
+    // turn by the caller (worker 0) and the first `helpers` threads
+    // (workers 1 to helpers); returns when every task is done. Callers on
+    // other threads wait for their turn.
+    void run(size_t tasks, size_t helpers, const std::function<void(size_t task, size_t worker)>& job);
+
+    // The threads the canvases of this process share: one fewer than the
+    // machine's cores, started when first asked for.
+    static Workers& shared();
+
+private:
+    void serve(size_t worker);
+    // Runs tasks until none is left; the lock is held between them.
+    void take(std::unique_lock<std::mutex>& lock, size_t worker);
+
+    std::mutex turn_;   // one caller's round at a time
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(size_t, size_t)>* job_ = nullptr;
+    size_t tasks_ = 0, next_ = 0, helpers_ = 0, busy_ = 0;
+    unsigned long long round_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace host::render
