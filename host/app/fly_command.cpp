@@ -314,6 +314,7 @@ int flyCommand(int argc, char** argv) {
     if (!o.scenario.empty() && !host::readScenario(o.scenario, log, scenario)) return 1;
     host::app::loadNavaids(simulation, o.navaids, scenario.navaidFile(), panel.navaidFile(), log);
     host::flightgear::FlightGearSession flightgear;
+    o.flightgear.verbose = o.verbose;
     if (std::string error; o.flightgear.use && !flightgear.begin(o.flightgear, simulation, log, error)) {
         std::fprintf(stderr, "panelhost fly: %s\n", error.c_str());
         return 1;

@@ -80,7 +80,23 @@ std::string commandText(const std::vector<std::string>& argv) {
     return text;
 }
 
-bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string& error) {
+std::string flightGearLogPath() {
+    std::string base;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+        base = cache;
+    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        base = std::string(home) + "/.cache";
+    } else {
+        return {};
+    }
+    const fs::path folder = fs::path(base) / "panelhost";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return {};
+    return (folder / "fgfs.log").string();
+}
+
+bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string& error, const std::string& output) {
     if (argv.empty()) {
         error = "no program to start";
         return false;
@@ -95,9 +111,18 @@ bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string&
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    int log = -1;
+    if (!output.empty()) {
+        log = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (log < 0) {
+            error = "cannot start " + argv[0] + ": cannot write its messages to " + output + ": " + std::strerror(errno);
+            return false;
+        }
+    }
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         error = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
+        if (log >= 0) close(log);
         return false;
     }
     const pid_t parent = getpid();
@@ -106,9 +131,11 @@ bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string&
         error = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
         close(report[0]);
         close(report[1]);
+        if (log >= 0) close(log);
         return false;
     }
     if (pid == 0) {
+        if (log >= 0 && (dup2(log, STDOUT_FILENO) < 0 || dup2(log, STDERR_FILENO) < 0)) _exit(127);
         // A group of its own, so it is stopped whole; and ended with us,
         // should we end without stopping it.
         setpgid(0, 0);
@@ -120,6 +147,7 @@ bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string&
         _exit(127);
     }
     close(report[1]);
+    if (log >= 0) close(log);
     int why = 0;
     const bool failed = read(report[0], &why, sizeof why) == ssize_t(sizeof why);
     close(report[0]);

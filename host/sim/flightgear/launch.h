@@ -33,8 +33,14 @@ std::string commandText(const std::vector<std::string>& argv);
 
 // Starts argv[0] (looked up on PATH, then /usr/games) with argv, in a
 // process group of its own, sent SIGTERM should this process end first;
-// false with `error`.
-bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string& error);
+// false with `error`. With `output`, the program's standard output and
+// error go to that file (made anew) instead of ours.
+bool startProgram(const std::vector<std::string>& argv, pid_t& pid, std::string& error,
+                  const std::string& output = "");
+// Where a FlightGear we start writes its own messages: fgfs.log in
+// panelhost's folder of the user's cache ($XDG_CACHE_HOME, else ~/.cache),
+// made if missing; empty when there is no such folder.
+std::string flightGearLogPath();
 // Asks the program's process group to end, then ends it after `graceSeconds`.
 void stopProgram(pid_t pid, double graceSeconds = 5.0);
 

@@ -43,9 +43,11 @@ bool FlightGearSession::begin(const FlightGearChoice& choice, Simulation& sim, L
     feed_ = std::make_unique<FlightGearFeed>(settings, log);
     if (!feed_->open(error)) return false;
     if (choice.start) {
+        const std::string output = choice.verbose ? "" : flightGearLogPath();
         std::printf("starting FlightGear: %s\n", commandText(command).c_str());
+        if (!output.empty()) std::printf("FlightGear's own messages go to %s (--verbose shows them here)\n", output.c_str());
         std::fflush(stdout);
-        if (!startProgram(command, started_, error)) return false;
+        if (!startProgram(command, started_, error, output)) return false;
     }
     sim.attachLiveSource(feed_.get());
     sim_ = &sim;

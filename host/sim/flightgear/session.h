@@ -18,6 +18,9 @@ struct FlightGearChoice {
     bool use = false;
     bool start = false;
     std::string peer = "127.0.0.1";   // HOST or HOST:PORT
+    // A FlightGear started prints its own messages on our terminal, rather
+    // than into its log file (flightGearLogPath()).
+    bool verbose = false;
 };
 
 // A word that is the optional HOST:PORT after --flightgear.

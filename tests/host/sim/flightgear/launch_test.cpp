@@ -2,8 +2,11 @@
 // address read from the command line, and the messages when a program is
 // missing.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "host/sim/flightgear/launch.h"
 
@@ -45,6 +48,32 @@ TEST(Launch, AStartedProgramIsStoppedWithItsGroup) {
     ASSERT_TRUE(startProgram({"sh", "-c", "sleep 30 & sleep 30"}, pid, error)) << error;
     stopProgram(pid, 2.0);
     EXPECT_NE(kill(-pid, 0), 0);   // nothing of its group is left
+}
+
+TEST(Launch, AStartedProgramsMessagesGoToItsLogFile) {
+    const std::string folder = testing::TempDir() + "launch_log";
+    std::filesystem::create_directories(folder);
+    const std::string log = folder + "/fgfs.log";
+    {
+        std::ofstream old(log);
+        old << "the last run's messages\n";
+    }
+    pid_t pid = 0;
+    std::string error;
+    ASSERT_TRUE(startProgram({"sh", "-c", "echo out; echo err >&2"}, pid, error, log)) << error;
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "out\nerr\n") << "made anew, both streams";
+
+    EXPECT_FALSE(startProgram({"sh", "-c", "true"}, pid, error, folder + "/no/such/folder/fgfs.log"));
+    EXPECT_NE(error.find("cannot write its messages to"), std::string::npos) << error;
+
+    ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    EXPECT_EQ(flightGearLogPath(), folder + "/panelhost/fgfs.log");
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/panelhost"));
+    ::unsetenv("XDG_CACHE_HOME");
 }
 
 TEST(Endpoints, HostAndPortAreRead) {
