@@ -2,6 +2,7 @@
 #
 #   bin/panelhost, bin/gauge_export_check
 #   lib/libgauge_platform.so                     the platform library
+#   lib/libpanelhost_video.so                    videos (FFmpeg), loaded when asked for
 #   lib/libart_library.a, libart_main.a           the artwork generator
 #   lib/libhost_rules.a                          the plug-in interface's rules
 #   lib/panelhost/gauges/*.gauge                 the deliverables
@@ -37,6 +38,8 @@ string(REGEX REPLACE "/$" "" gauges_to_lib "${gauges_to_lib}")
 # The host and its plug-ins.
 set_target_properties(panelhost PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
 install(TARGETS panelhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The video library panelhost loads when a run writes a video, found by its RPATH.
+install(TARGETS panelhost_video LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 get_property(gauge_modules GLOBAL PROPERTY PANEL_GAUGE_MODULES)
 set_target_properties(${gauge_modules} PROPERTIES INSTALL_RPATH "$ORIGIN/${gauges_to_lib}")
 install(TARGETS ${gauge_modules} LIBRARY DESTINATION ${PANEL_INSTALL_GAUGEDIR})

@@ -24,7 +24,7 @@
 #include "host/window/window_layout.h"
 #include "host/window/window_sound.h"
 #include "host/video/video_format.h"
-#include "host/video/video_writer.h"
+#include "host/video/video_loader.h"
 #include "platform/sound_capture.h"
 
 namespace {
@@ -221,9 +221,9 @@ public:
         }
         width_ = cairo_image_surface_get_width(picture);
         height_ = cairo_image_surface_get_height(picture);
-        writer_ = host::video::VideoWriter::open({.path = path, .width = width_, .height = height_, .rate = rate,
-                                                  .quality = quality, .soundRate = SoundCaptureDefaultRate},
-                                                 error);
+        writer_ = host::video::openVideo({.path = path, .width = width_, .height = height_, .rate = rate,
+                                           .quality = quality, .soundRate = SoundCaptureDefaultRate},
+                                          error);
         if (!writer_) return false;
         char why[512];
         if (soundCaptureBegin("/dev/null", SoundCaptureDefaultRate, why, sizeof why) != SoundOk) {
@@ -275,10 +275,10 @@ public:
 
 private:
     static void toVideo(const int16_t* frames, uint64_t count, void* writer) {
-        static_cast<host::video::VideoWriter*>(writer)->addSound(frames, count);
+        static_cast<host::video::VideoSink*>(writer)->addSound(frames, count);
     }
 
-    std::unique_ptr<host::video::VideoWriter> writer_;
+    std::unique_ptr<host::video::VideoSink> writer_;
     cairo_surface_t* scaled_ = nullptr;
     int width_ = 0, height_ = 0;
     double start_ = 0;

@@ -30,7 +30,7 @@
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
 #include "host/video/video_format.h"
-#include "host/video/video_writer.h"
+#include "host/video/video_loader.h"
 #include "host/window/design_overlay.h"
 #include "host/window/panel_picture.h"
 #include "platform/sound_capture.h"
@@ -330,7 +330,7 @@ std::atomic<bool> interrupted{false};
 void interrupt(int) { interrupted = true; }
 
 void soundToVideo(const int16_t* frames, uint64_t count, void* writer) {
-    static_cast<host::video::VideoWriter*>(writer)->addSound(frames, count);
+    static_cast<host::video::VideoSink*>(writer)->addSound(frames, count);
 }
 
 std::string seconds(double t) {
@@ -481,13 +481,13 @@ int renderCommand(int argc, char** argv) {
     const double soundStart = clock.time();
     // With --video the pictures and the same mix go to the video writer, and
     // without --sound-out the mix is made for the video alone.
-    std::unique_ptr<host::video::VideoWriter> video;
+    std::unique_ptr<host::video::VideoSink> video;
     if (!o.video.empty()) {
         std::string why;
-        video = host::video::VideoWriter::open({.path = o.video, .width = pictures.width(), .height = pictures.height(),
-                                                .rate = o.rate, .quality = o.videoQuality,
-                                                .soundRate = SoundCaptureDefaultRate},
-                                               why);
+        video = host::video::openVideo({.path = o.video, .width = pictures.width(), .height = pictures.height(),
+                                        .rate = o.rate, .quality = o.videoQuality,
+                                        .soundRate = SoundCaptureDefaultRate},
+                                       why);
         if (!video) {
             std::fprintf(stderr, "panelhost render: %s\n", why.c_str());
             return 1;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -22,5 +23,24 @@ inline constexpr uint64_t kMaxPluginFileBytes = 256ull << 20;
 // device)", "is 5000000 bytes, more than the 4 MiB such a file may be",
 // "cannot be opened: No such file or directory").
 bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes, std::string& error);
+
+// The same checks, the file mapped read-only rather than copied: for large
+// files of which only parts are read (a plug-in's headers and tables, not
+// its pictures). The view lasts as long as the MappedFile.
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile() { close(); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    bool open(const std::string& path, uint64_t maxBytes, std::string& error);
+    std::string_view bytes() const { return {data_ ? data_ : "", size_}; }
+
+private:
+    void close();
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
 
 }  // namespace host

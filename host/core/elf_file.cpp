@@ -19,18 +19,18 @@ constexpr unsigned kMachine = EM_AARCH64;
 #endif
 
 template <class T>
-bool readAt(const std::string& file, uint64_t offset, T& out) {
+bool readAt(std::string_view file, uint64_t offset, T& out) {
     if (offset > file.size() || sizeof(T) > file.size() - offset) return false;
     std::memcpy(&out, file.data() + offset, sizeof(T));
     return true;
 }
 
 // [offset, offset + size) lies inside the file.
-bool inside(const std::string& file, uint64_t offset, uint64_t size) {
+bool inside(std::string_view file, uint64_t offset, uint64_t size) {
     return offset <= file.size() && size <= file.size() - offset;
 }
 
-bool checkHeader(const std::string& file, Elf64_Ehdr& header, std::string& error) {
+bool checkHeader(std::string_view file, Elf64_Ehdr& header, std::string& error) {
     if (!readAt(file, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
         error = file.size() < sizeof header && file.size() >= SELFMAG &&
                         std::memcmp(file.data(), ELFMAG, SELFMAG) == 0
@@ -57,7 +57,7 @@ bool checkHeader(const std::string& file, Elf64_Ehdr& header, std::string& error
     return true;
 }
 
-bool checkSegments(const std::string& file, const Elf64_Ehdr& header, std::string& error) {
+bool checkSegments(std::string_view file, const Elf64_Ehdr& header, std::string& error) {
     if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 ||
         !inside(file, header.e_phoff, uint64_t(header.e_phnum) * sizeof(Elf64_Phdr))) {
         error = "program headers lie outside the file (a cut-short or damaged copy?)";
@@ -102,7 +102,7 @@ bool checkSegments(const std::string& file, const Elf64_Ehdr& header, std::strin
     return true;
 }
 
-bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf, size_t& symbolCount,
+bool readExports(std::string_view file, const Elf64_Ehdr& header, ElfFile& elf, size_t& symbolCount,
                  std::string& error) {
     if (header.e_shnum == 0 || header.e_shentsize != sizeof(Elf64_Shdr) ||
         !inside(file, header.e_shoff, uint64_t(header.e_shnum) * sizeof(Elf64_Shdr))) {
@@ -154,7 +154,7 @@ bool readExports(const std::string& file, const Elf64_Ehdr& header, ElfFile& elf
 
 // The file offset of a virtual address that lies in a loadable segment's
 // file part, with `size` bytes after it; false when there is none.
-bool fileOffsetOf(const std::string& file, const Elf64_Ehdr& header, uint64_t address, uint64_t size,
+bool fileOffsetOf(std::string_view file, const Elf64_Ehdr& header, uint64_t address, uint64_t size,
                   uint64_t& offset) {
     for (unsigned i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment;
@@ -169,7 +169,7 @@ bool fileOffsetOf(const std::string& file, const Elf64_Ehdr& header, uint64_t ad
 }
 
 // `size` bytes at `address` lie in the memory of one loadable segment.
-bool inMemory(const std::string& file, const Elf64_Ehdr& header, uint64_t address, uint64_t size) {
+bool inMemory(std::string_view file, const Elf64_Ehdr& header, uint64_t address, uint64_t size) {
     for (unsigned i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment;
         readAt(file, header.e_phoff + uint64_t(i) * sizeof segment, segment);
@@ -185,7 +185,7 @@ bool inMemory(const std::string& file, const Elf64_Ehdr& header, uint64_t addres
 // writing inside the module's memory and naming a symbol that exists, the
 // counted relative ones first. A damaged entry would make the loader write
 // anywhere or stop the process with an assertion of its own.
-bool checkRelocations(const std::string& file, const Elf64_Ehdr& header, size_t symbolCount, std::string& error) {
+bool checkRelocations(std::string_view file, const Elf64_Ehdr& header, size_t symbolCount, std::string& error) {
     Elf64_Phdr dynamic{};
     for (unsigned i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment;
@@ -271,7 +271,7 @@ const ElfSymbol* ElfFile::find(const std::string& name) const {
     return nullptr;
 }
 
-bool readElfImage(const std::string& file, ElfFile& elf, std::string& error) {
+bool readElfImage(std::string_view file, ElfFile& elf, std::string& error) {
     Elf64_Ehdr header;
     size_t symbols = 0;
     return checkHeader(file, header, error) && checkSegments(file, header, error) &&
@@ -279,12 +279,14 @@ bool readElfImage(const std::string& file, ElfFile& elf, std::string& error) {
 }
 
 bool readElfFile(const std::string& path, ElfFile& elf, std::string& error) {
-    std::string file;
-    if (!readWholeFile(path, kMaxPluginFileBytes, file, error)) {
+    // Mapped, not read: only the headers and tables are looked at, and a
+    // plug-in is mostly its pictures.
+    MappedFile file;
+    if (!file.open(path, kMaxPluginFileBytes, error)) {
         if (error == "is a folder") error = "is a folder, not a plug-in file";
         return false;
     }
-    return readElfImage(file, elf, error);
+    return readElfImage(file.bytes(), elf, error);
 }
 
 bool exportedSymbols(const std::string& path, std::vector<std::string>& names, std::string& error) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -35,7 +36,7 @@ struct ElfFile {
 // path) when it cannot be mapped safely or has no dynamic symbol table.
 bool readElfFile(const std::string& path, ElfFile& elf, std::string& error);
 // The same on the file's bytes.
-bool readElfImage(const std::string& bytes, ElfFile& elf, std::string& error);
+bool readElfImage(std::string_view bytes, ElfFile& elf, std::string& error);
 
 // The names of the exports only, for the export check and the validator.
 bool exportedSymbols(const std::string& path, std::vector<std::string>& names, std::string& error);

@@ -26,20 +26,13 @@
 #include <thread>
 #include <vector>
 
-namespace host::video {
+#include "host/video/video_sink.h"
 
-struct VideoSettings {
-    std::string path;
-    int width = 0, height = 0;        // of the pictures, in pixels
-    double rate = 18;                 // pictures a second
-    int quality = 8;                  // video_format.h
-    bool sound = true;
-    uint32_t soundRate = 44100;       // of the sound handed over
-};
+namespace host::video {
 
 class Encoding;
 
-class VideoWriter {
+class VideoWriter final : public VideoSink {
 public:
     // How many pictures may wait for the encoder before addPicture waits.
     static constexpr size_t kQueuedPictures = 6;
@@ -50,24 +43,24 @@ public:
     // a size no encoder takes or a file that cannot be written.
     static std::unique_ptr<VideoWriter> open(const VideoSettings& settings, std::string& error);
     // Finishes the file if finish() was not called.
-    ~VideoWriter();
+    ~VideoWriter() override;
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
     // Converts the picture to the encoder's colours (on the caller's thread,
     // which has the time: the worker's goes to the encoder) and queues it;
     // waits while the queue is full.
-    void addPicture(const uint8_t* pixels, int stride);
+    void addPicture(const uint8_t* pixels, int stride) override;
     // Queues the sound that plays from the end of what came before.
-    void addSound(const int16_t* frames, uint64_t count);
+    void addSound(const int16_t* frames, uint64_t count) override;
     // Encodes what is queued, completes and closes the file. False, with why
     // in `error`, when anything failed on the way (what was written is a
     // playable file up to the failure where the container allows).
-    bool finish(std::string& error);
+    bool finish(std::string& error) override;
 
     // The encoders chosen, e.g. "libx264 and aac in mp4".
-    const std::string& description() const { return description_; }
-    uint64_t picturesAdded() const { return picturesAdded_; }
+    const std::string& description() const override { return description_; }
+    uint64_t picturesAdded() const override { return picturesAdded_; }
 
 private:
     struct Item {
