@@ -13,6 +13,7 @@
 
 #include "host/app/commands.h"
 #include "host/window/window_layout.h"
+#include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/host/window/window_fixture.h"
 
@@ -20,24 +21,9 @@ namespace {
 
 using testing::HasSubstr;
 
-struct CommandRun {
-    int status = 0;
-    std::string out, err;
-};
+using panel_test::CommandRun;
 
-CommandRun fly(std::vector<std::string> args) {
-    args.insert(args.begin(), "fly");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun run;
-    run.status = flyCommand(int(argv.size()), argv.data());
-    std::fflush(stdout);
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
-}
+CommandRun fly(std::vector<std::string> args) { return panel_test::runInProcess(flyCommand, "fly", std::move(args)); }
 
 TEST(FlyCommand, CommandLineErrorsSayWhatToDo) {
     const struct {

@@ -16,6 +16,7 @@
 #include "host/panel/plugin_search.h"
 #include "host/sim/clock.h"
 #include "host/scenario/scenario.h"
+#include "tests/support/command_run.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
@@ -29,29 +30,14 @@ using testing::HasSubstr;
 const std::string kAltimeter = "TALMIR-ZUNDA-Altimeter-2k2-v1s";
 const std::string kSource = PANEL_SOURCE_DIR;
 
-struct CommandRun {
-    int status = 0;
-    std::string out, err;
-};
+using panel_test::CommandRun;
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-CommandRun render(std::vector<std::string> args) {
-    args.insert(args.begin(), "render");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun run;
-    run.status = renderCommand(int(argv.size()), argv.data());
-    std::fflush(stdout);
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
-}
+CommandRun render(std::vector<std::string> args) { return panel_test::runInProcess(renderCommand, "render", std::move(args)); }
 
 using panel_test::lightness;
 using panel_test::Picture;

@@ -15,6 +15,7 @@
 #include "host/app/commands.h"
 #include "host/video/picture_conversion.h"
 #include "tests/host/video/decoded_video.h"
+#include "tests/support/command_run.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,24 +26,9 @@ using testing::HasSubstr;
 
 const std::string kTimer = "TALMIR-ZUNDA-Timer-2k2-v1s";
 
-struct CommandRun {
-    int status = 0;
-    std::string out, err;
-};
+using panel_test::CommandRun;
 
-CommandRun render(std::vector<std::string> args) {
-    args.insert(args.begin(), "render");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun run;
-    run.status = renderCommand(int(argv.size()), argv.data());
-    std::fflush(stdout);
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
-}
+CommandRun render(std::vector<std::string> args) { return panel_test::runInProcess(renderCommand, "render", std::move(args)); }
 
 // The timer alone, its Start button pressed at 1 s (a click sounds) and a
 // snapshot taken half a second later.

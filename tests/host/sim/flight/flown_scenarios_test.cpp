@@ -23,6 +23,7 @@
 #include "host/sim/clock.h"
 #include "host/sim/flight/flight_variables.h"
 #include "platform/shared_blocks.h"
+#include "tests/support/command_run.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
@@ -98,24 +99,9 @@ Flown fly(const std::string& scenarioFile) {
     return flown;
 }
 
-struct CommandRun {
-    int status = 0;
-    std::string out, err;
-};
+using panel_test::CommandRun;
 
-CommandRun render(std::vector<std::string> args) {
-    args.insert(args.begin(), "render");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun run;
-    run.status = renderCommand(int(argv.size()), argv.data());
-    std::fflush(stdout);
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
-}
+CommandRun render(std::vector<std::string> args) { return panel_test::runInProcess(renderCommand, "render", std::move(args)); }
 
 // Renders a shipped scenario on the airliner panel at a quarter scale and
 // checks that every snapshot it names was written; the pictures by name.
