@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the renderer need,
 # when any is missing. Safe to run again: it installs nothing when all are there.
+#
+#   scripts/setup.sh --flightgear   FlightGear instead, and what it needs to run
+#                                   headless, for the tests of the FlightGear feed
+#                                   (ctest -L flightgear; docs/flightgear.md). It
+#                                   is large, so it is left out otherwise.
 set -euo pipefail
 
 packages=(
@@ -12,6 +17,17 @@ packages=(
   zlib1g-dev xvfb xdotool libx11-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
 )
+if [ "${1:-}" = "--flightgear" ]; then
+  packages=(
+    flightgear          # fgfs and its data: the c172p, the Bay area's scenery
+    xvfb xauth          # the virtual X server it draws on, and xvfb-run's key
+    dbus-daemon         # dbus-run-session: FlightGear asks for a session bus
+    libgl1-mesa-dri     # OpenGL in software on the virtual display
+  )
+elif [ $# -gt 0 ]; then
+  echo "usage: scripts/setup.sh [--flightgear]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,7 +20,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" -LE flightgear
 stage "the panel as the cockpit of FlightGear, started headless"
 # FlightGear is installed for this stage alone (it is large); the test fails
 # rather than skips here if it is still missing.
-scripts/setup_flightgear.sh
+scripts/setup.sh --flightgear
 PANEL_REQUIRE_FLIGHTGEAR=1 ctest --test-dir build --output-on-failure -L flightgear
 
 stage "the installed kit: the example gauge built against it, checked and rendered"

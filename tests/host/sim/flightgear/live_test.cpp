@@ -130,7 +130,7 @@ TEST_F(LiveFlightGear, ThePanelIsTheCockpitOfARunningFlightGear) {
     if (fgfs.empty() || findProgram("xvfb-run").empty() || findProgram("dbus-run-session").empty()) {
         // The FlightGear stage of scripts/test.sh installs them and asks for
         // a failure, not a skip, when they are still missing.
-        const char* why = "FlightGear, xvfb-run or dbus-run-session is not installed (scripts/setup_flightgear.sh)";
+        const char* why = "FlightGear, xvfb-run or dbus-run-session is not installed (scripts/setup.sh --flightgear)";
         if (std::getenv("PANEL_REQUIRE_FLIGHTGEAR")) FAIL() << why;
         GTEST_SKIP() << why;
     }
