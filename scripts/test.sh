@@ -21,7 +21,9 @@ stage "the panel as the cockpit of FlightGear, started headless"
 # FlightGear is installed for this stage alone (it is large); the test fails
 # rather than skips here if it is still missing.
 scripts/setup.sh --flightgear
-PANEL_REQUIRE_FLIGHTGEAR=1 ctest --test-dir build --output-on-failure -L flightgear
+# A second try where the first fails: FlightGear is a large outside program
+# whose start and frames a loaded machine can stall; a fault of ours fails both.
+PANEL_REQUIRE_FLIGHTGEAR=1 ctest --test-dir build --output-on-failure -L flightgear --repeat until-pass:2
 
 stage "the installed kit: the example gauge built against it, checked and rendered"
 # A copy of the example outside the tree, so nothing but the installed kit

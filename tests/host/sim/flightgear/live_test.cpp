@@ -60,7 +60,10 @@ public:
     }
     bool connect(uint16_t port) {
         fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        timeval wait{2, 0};
+        // FlightGear answers at the end of one of its frames, and a loaded
+        // machine can hold a frame of its for seconds: a reply given up on
+        // would be read as the next one's.
+        timeval wait{20, 0};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         sockaddr_in at{};
         at.sin_family = AF_INET;
