@@ -2,25 +2,48 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace host::video {
 
 namespace {
 
-// Found by the program's own library path (its RUNPATH: the build's lib
-// folder, or lib/ beside an installed bin/). Never unloaded: writers and
-// their threads may outlive any one caller.
+namespace fs = std::filesystem;
+
+// Where the library may lie: lib/ beside the program's bin/ as installed,
+// the build's lib folder, then wherever the loader's own search finds it.
+std::vector<std::string> candidates() {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) paths.push_back((program.parent_path() / PANEL_VIDEO_INSTALLED_DIR / kVideoLibrary).lexically_normal());
+    paths.push_back((fs::path(PANEL_VIDEO_BUILD_DIR) / kVideoLibrary).string());
+    paths.push_back(kVideoLibrary);
+    return paths;
+}
+
+// Loaded once and never unloaded: writers and their threads may outlive any
+// one caller.
 OpenVideoFunction entry(std::string& error) {
     static std::once_flag once;
     static OpenVideoFunction open = nullptr;
     static std::string why;
     std::call_once(once, [] {
-        void* library = dlopen(kVideoLibrary, RTLD_NOW | RTLD_LOCAL);
+        void* library = nullptr;
+        std::string reason;
+        for (const std::string& path : candidates()) {
+            std::error_code ec;
+            if (path.find('/') != std::string::npos && !fs::exists(path, ec)) continue;
+            library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (library) break;
+            const char* said = dlerror();
+            reason = said ? said : "no reason given";
+        }
         if (!library) {
-            const char* reason = dlerror();
-            why = std::string("videos cannot be written: the video library ") + kVideoLibrary +
-                  " does not load (" + (reason ? reason : "no reason given") + ")";
+            why = std::string("videos cannot be written: the video library ") + kVideoLibrary + " does not load (" +
+                  reason + ")";
             return;
         }
         open = reinterpret_cast<OpenVideoFunction>(dlsym(library, kVideoEntry));

@@ -1,6 +1,7 @@
-// Opens a video file through the video library (libpanelhost_video.so,
-// beside the platform library), loaded the first time a video is asked for
-// and kept for the rest of the process.
+// Opens a video file through the video library (libpanelhost_video.so, in
+// lib/ beside the program's bin/ as installed, or the build's lib folder),
+// loaded the first time a video is asked for and kept for the rest of the
+// process.
 #pragma once
 
 #include <memory>
