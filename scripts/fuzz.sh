@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes every libFuzzer target of tests/fuzz for MINUTES minutes, as many at
 # once as the machine has cores, then prints for each its executions, the
-# coverage it reached and the crashes it found. Inputs that add coverage are
-# merged into the committed corpus (tests/fuzz/corpus/NAME/), so the next run
-# and the seed replays of the test suite start from them; crashes are left in
-# build/tests/fuzz/NAME-crash-*.
+# coverage it reached and the crashes it found. Inputs that add coverage stay
+# in build/tests/fuzz/NAME.corpus/, where the next run and the fuzz tests of
+# ctest start from them (nothing is written into the tree: a seed worth
+# keeping is added by hand, as text under tests/fuzz/corpus/NAME/ or drawn by
+# tests/fuzz/make_seeds.py); crashes are left in build/tests/fuzz/NAME-crash-*.
 #
 #   scripts/fuzz.sh 10
 set -euo pipefail
@@ -39,7 +40,4 @@ for target in "${targets[@]}"; do
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || true)
   crashes=$(find "$out" -maxdepth 1 -name "$name-crash-*" | wc -l)
   printf '%-14s %14s %10s %8s\n' "$name" "${runs:-?}" "${cov:-?}" "$crashes"
-  # Keep what adds coverage.
-  mkdir -p "tests/fuzz/corpus/$name"
-  "build/bin/$target" -merge=1 "tests/fuzz/corpus/$name" "$out/$name.corpus" >/dev/null 2>&1 || true
 done
