@@ -203,6 +203,14 @@ void evaluateElement(ElementState& state, uint32_t version, const SimulationPort
     ElementHeader* element = state.element;
     state.hidden = false;
     const UpdateCallback update = updateCallbackOf(element, version);
+    // A slider or moving image: two axes, the update callback giving x.
+    const auto twoAxes = [&](auto& moving) {
+        double x = axisValue(moving.xSource, moving.xCallback, sim);
+        const double y = axisValue(moving.ySource, moving.yCallback, sim);
+        if (update) x = update(element);
+        state.value[0] = finiteOr(x, state.value[0]);
+        state.value[1] = finiteOr(y, state.value[1]);
+    };
 
     switch (element->kind) {
         case StaticImage: break;
@@ -238,15 +246,7 @@ void evaluateElement(ElementState& state, uint32_t version, const SimulationPort
             break;
         }
 
-        case Slider: {
-            auto& slider = as<SliderElement>(element);
-            double x = axisValue(slider.xSource, slider.xCallback, sim);
-            double y = axisValue(slider.ySource, slider.yCallback, sim);
-            if (update) x = update(element);
-            state.value[0] = finiteOr(x, state.value[0]);
-            state.value[1] = finiteOr(y, state.value[1]);
-            break;
-        }
+        case Slider: twoAxes(as<SliderElement>(element)); break;
 
         case Icon: {
             auto& icon = as<IconElement>(element);
@@ -261,15 +261,7 @@ void evaluateElement(ElementState& state, uint32_t version, const SimulationPort
             break;
         }
 
-        case MovingImage: {
-            auto& moving = as<MovingImageElement>(element);
-            double x = axisValue(moving.xSource, moving.xCallback, sim);
-            double y = axisValue(moving.ySource, moving.yCallback, sim);
-            if (update) x = update(element);
-            state.value[0] = finiteOr(x, state.value[0]);
-            state.value[1] = finiteOr(y, state.value[1]);
-            break;
-        }
+        case MovingImage: twoAxes(as<MovingImageElement>(element)); break;
 
         case Sprite: {
             auto& sprite = as<SpriteElement>(element);
