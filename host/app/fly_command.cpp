@@ -15,6 +15,7 @@
 #include "host/core/plugin_calls.h"
 #include "host/panel/panel.h"
 #include "host/panel/plugin_search.h"
+#include "host/render/fonts.h"
 #include "host/sim/clock.h"
 #include "host/sim/flightgear/session.h"
 #include "host/sim/simulation.h"
@@ -294,6 +295,8 @@ int flyCommand(int argc, char** argv) {
         if (help) usage(stdout);
         return status;
     }
+    // The fonts are read while the panel loads.
+    host::render::prepareFonts();
     host::watchPluginCalls(host::kDefaultWatchdogSeconds);
 
     int errors = 0;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include <malloc.h>
+
 #include "host/app/commands.h"
 
 namespace {
@@ -47,6 +49,12 @@ const Command* find(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Memory given back is kept for the next use rather than returned to
+    // the system: a picture, a canvas or a snapshot's copy a few megabytes
+    // big is freed and asked for again, and fresh pages from the system
+    // cost several times more than reusing the ones the process has.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (argc < 2) {
         usage(stderr);
         return 2;

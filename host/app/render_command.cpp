@@ -23,6 +23,7 @@
 #include "host/panel/panel.h"
 #include "host/panel/panel_stage.h"
 #include "host/panel/plugin_search.h"
+#include "host/render/fonts.h"
 #include "host/render/panel_canvas.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
@@ -349,6 +350,8 @@ int renderCommand(int argc, char** argv) {
         return status;
     }
 
+    // The fonts are read while the panel loads.
+    host::render::prepareFonts();
     host::watchPluginCalls(o.watchdog);
     const bool terminal = isatty(fileno(stderr)) != 0;
     Progress* progress = nullptr;

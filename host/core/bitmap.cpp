@@ -10,6 +10,9 @@ uint32_t u32(const uint8_t* p) { return u16(p) | (u16(p + 2) << 16); }
 int32_t s32(const uint8_t* p) { return int32_t(u32(p)); }
 
 constexpr int32_t kMaxSide = 8192;
+
+// A colour as a keyed picture holds it (bitmap.h).
+uint32_t keyed(uint32_t rgb) { return rgb ? 0xFF000000u | rgb : 0; }
 }  // namespace
 
 bool decodeBitmap(const uint8_t* data, size_t length, Image& out, std::string& error) {
@@ -72,11 +75,12 @@ bool decodeBitmap(const uint8_t* data, size_t length, Image& out, std::string& e
         }
         for (uint32_t i = 0; i < paletteCount; ++i) {
             const uint8_t* entry = data + paletteStart + 4 * i;
-            palette[i] = (uint32_t(entry[2]) << 16) | (uint32_t(entry[1]) << 8) | entry[0];
+            palette[i] = keyed((uint32_t(entry[2]) << 16) | (uint32_t(entry[1]) << 8) | entry[0]);
         }
     }
 
     out.size = {width, height};
+    out.keyed = true;
     out.pixels.assign(size_t(width) * size_t(height), 0);
     for (int32_t row = 0; row < height; ++row) {
         const int32_t y = topDown ? row : height - 1 - row;
@@ -85,7 +89,7 @@ bool decodeBitmap(const uint8_t* data, size_t length, Image& out, std::string& e
         for (int32_t x = 0; x < width; ++x) {
             if (bits == 24) {
                 const uint8_t* p = src + 3 * size_t(x);
-                dst[x] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+                dst[x] = keyed((uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]);
             } else {
                 const uint8_t index = src[x];
                 if (index >= paletteCount) {

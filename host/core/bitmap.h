@@ -18,15 +18,22 @@ struct PictureSize {
 struct Image {
     PictureSize size;
     int32_t resource = 0;      // the bitmap resource it was decoded from
-    // One 0x00RRGGBB word per pixel, rows top to bottom.
+    // One word per pixel, rows top to bottom, its colour 0xRRGGBB in the low
+    // 24 bits. When `keyed` is set the top byte is 0xFF for every pixel but
+    // pure black, which is the word 0: the words are then Cairo's ARGB32
+    // with black keyed out, and a transparent item is drawn from them as
+    // they are. Otherwise the top byte means nothing.
     std::vector<uint32_t> pixels;
+    bool keyed = false;
 
     int width() const { return size.width; }
     int height() const { return size.height; }
-    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(size.width) + size_t(x)]; }
+    // The pixel's colour, 0xRRGGBB.
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(size.width) + size_t(x)] & 0x00FFFFFFu; }
 };
 
-// Decodes a BMP. On failure returns false and says why in `error`.
+// Decodes a BMP into a keyed picture. On failure returns false and says why
+// in `error`.
 bool decodeBitmap(const uint8_t* data, size_t length, Image& out, std::string& error);
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 namespace host::render {
 
@@ -54,6 +55,15 @@ double digitHeightOf(cairo_font_face_t* face, const cairo_font_options_t* option
 }
 
 }  // namespace
+
+void prepareFonts() {
+    // Joined when the program ends, should it still be reading.
+    struct Reader {
+        std::thread thread{[] { FcInit(); }};
+        ~Reader() { thread.join(); }
+    };
+    static Reader reader;
+}
 
 FontChoice chooseFont(const std::string& faceName, uint32_t weight) {
     const int asked = int(std::clamp<uint32_t>(weight == 0 ? 400 : weight, 1, 1000));

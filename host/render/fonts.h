@@ -28,6 +28,12 @@ struct FontChoice {
 // The family and weight a face name and weight are looked up as.
 FontChoice chooseFont(const std::string& faceName, uint32_t weight);
 
+// Reads fontconfig's configuration and font list (a few milliseconds) on a
+// thread of its own, started at the first call, so that a program that will
+// draw text can have it done while it loads the rest. A face looked up before
+// it is done reads them itself, as it would have without.
+void prepareFonts();
+
 class FontCache {
 public:
     struct Face {

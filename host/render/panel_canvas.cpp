@@ -65,6 +65,23 @@ void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<ca
     cairo_surface_mark_dirty(to);
 }
 
+// Multiplies each colour channel of premultiplied pixels by the tint's,
+// rounded as a tinted picture is (pictures.h); alpha is left as it is.
+void tintPixels(uint32_t* pixels, size_t count, Tint tint) {
+    uint32_t red[256], green[256], blue[256];
+    const uint32_t tr = tint.colour & 0xFF, tg = (tint.colour >> 8) & 0xFF, tb = (tint.colour >> 16) & 0xFF;
+    for (uint32_t v = 0; v < 256; ++v) {
+        red[v] = ((v * tr + 127) / 255) << 16;
+        green[v] = ((v * tg + 127) / 255) << 8;
+        blue[v] = (v * tb + 127) / 255;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        if (p == 0) continue;
+        pixels[i] = (p & 0xFF000000u) | red[(p >> 16) & 0xFF] | green[(p >> 8) & 0xFF] | blue[p & 0xFF];
+    }
+}
+
 // The damaged rectangles filed by the cells of a grid over the canvas, so
 // that each placement finds the ones that meet it without looking at all.
 class RectIndex {
@@ -165,21 +182,53 @@ cairo_surface_t* PanelCanvas::surface() {
 
 void PanelCanvas::composeBackdrop() {
     if (backdrop_) cairo_surface_destroy(backdrop_);
-    backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
-    cairo_t* cr = cairo_create(backdrop_);
+    backdrop_ = nullptr;
     const Tint tint = tintFor(false, false, lighting_);
     const Rgb c = tinted(backgroundColour_, tint);
-    cairo_set_source_rgb(cr, c.red, c.green, c.blue);
-    cairo_paint(cr);
-    const Image* picture = backgroundPicture_ ? &*backgroundPicture_ : nullptr;
-    if (cairo_surface_t* s = renderer_.pictures().picture(picture, false, tint)) {
-        cairo_scale(cr, double(width_) / picture->width(), double(height_) / picture->height());
-        cairo_set_source_surface(cr, s, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    auto paintColour = [&](cairo_surface_t* target) {
+        cairo_t* cr = cairo_create(target);
+        cairo_set_source_rgb(cr, c.red, c.green, c.blue);
         cairo_paint(cr);
-    }
+        cairo_destroy(cr);
+    };
+    // The colour as Cairo paints it, one pixel's word.
+    cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    paintColour(one);
+    cairo_surface_flush(one);
+    backdropColour_ = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(one));
+    cairo_surface_destroy(one);
+    backdropLit_ = true;
+    // A plain colour is filled where it is needed; only a picture is kept
+    // drawn at the canvas's size.
+    const Image* picture = backgroundPicture_ ? &*backgroundPicture_ : nullptr;
+    cairo_surface_t* s = renderer_.pictures().picture(picture, false, tint);
+    if (!s) return;
+    backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    paintColour(backdrop_);
+    cairo_t* cr = cairo_create(backdrop_);
+    cairo_scale(cr, double(width_) / picture->width(), double(height_) / picture->height());
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
     cairo_destroy(cr);
+}
+
+void PanelCanvas::restoreBackdrop(const std::vector<cairo_rectangle_int_t>& rects) {
+    if (backdrop_) {
+        copyPixels(backdrop_, layer_, rects);
+        return;
+    }
+    cairo_surface_flush(layer_);
+    unsigned char* target = cairo_image_surface_get_data(layer_);
+    const size_t stride = size_t(cairo_image_surface_get_stride(layer_));
+    for (const cairo_rectangle_int_t& r : rects) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(target + size_t(y) * stride) + r.x;
+            std::fill(row, row + r.width, backdropColour_);
+        }
+    }
+    cairo_surface_mark_dirty(layer_);
 }
 
 bool PanelCanvas::sameGeometry(const Drawn& drawn, const Placement& p) {
@@ -281,10 +330,14 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& rend
     const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
     // The band's pixel (0, 0) is the canvas's (r.x, r.y + top).
     cairo_translate(cr, -r.x, -(r.y + top));
-    renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, lighting_, image.shape, 0, -top);
+    // Drawn as by day, then tinted: the pictures are drawn from as they are,
+    // and no tinted copy of them is made.
+    renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, Lighting{}, image.shape, 0, -top);
     cairo_destroy(cr);
     cairo_surface_finish(band);
     cairo_surface_destroy(band);
+    const Tint tint = tintFor(image.item.luminous, image.item.bright, lighting_);
+    if (!tint.none()) tintPixels(pixels, size_t(bottom - top) * size_t(r.width), tint);
 }
 
 void PanelCanvas::forgetImage(ItemImage& image) {
@@ -455,6 +508,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         if (backdrop_) cairo_surface_destroy(backdrop_);
         if (layer_) cairo_surface_destroy(layer_);
         backdrop_ = layer_ = nullptr;
+        backdropLit_ = false;
     }
 
     // Placements gone since the last frame leave the background behind.
@@ -513,7 +567,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         }
     }
 
-    if (!backdrop_) composeBackdrop();
+    if (!backdropLit_) composeBackdrop();
     if (!layer_) {
         layer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
         layerDirty = {all};
@@ -524,7 +578,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_region_t* region = cairo_region_create_rectangles(layerDirty.data(), int(layerDirty.size()));
         cairo_region_intersect_rectangle(region, &all);
         layerDirty = rectanglesOf(region);
-        copyPixels(backdrop_, layer_, layerDirty);
+        restoreBackdrop(layerDirty);
         prepareImages(layerDirty, true);
         paintImages(layer_, layerDirty, true);
         // What lies in the layer is drawn again only when the layer is: its

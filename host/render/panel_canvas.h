@@ -32,9 +32,15 @@
 // the layer copied there, then the images over it, in tree order. A change
 // of lighting or background, or invalidate(), redraws all from nothing.
 //
+// An item's image is drawn from the pictures as they are and then tinted
+// for the lighting, so that no tinted copy of a picture is made (within a
+// level or two of drawing from tinted pictures, as GaugeRenderer::draw
+// does).
+//
 // The background is a colour and, optionally, a picture scaled to fill the
-// whole canvas, darkened at night like an unlit element. The surface is
-// RGB24 (opaque).
+// whole canvas, darkened at night like an unlit element. Only the picture is
+// kept drawn at the canvas's size; a plain colour is filled where needed.
+// The surface is RGB24 (opaque).
 #pragma once
 
 #include <cairo.h>
@@ -146,14 +152,20 @@ private:
     // rectangles need (those under the layer, or over it).
     void prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
     std::vector<size_t> layeredCounts() const;
+    // Lights the background: its colour, and its picture drawn at the
+    // canvas's size into `backdrop_` when there is one.
     void composeBackdrop();
+    // The lit background copied into the layer over the rectangles.
+    void restoreBackdrop(const std::vector<cairo_rectangle_int_t>& rects);
     // Paints the images under the layer (or over it) where the rectangles
     // lie; returns how many placements they meet.
     int paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
 
     int width_, height_;
     cairo_surface_t* surface_;
-    cairo_surface_t* backdrop_ = nullptr;   // the background as lit now, canvas-sized
+    cairo_surface_t* backdrop_ = nullptr;   // the background picture as lit now, canvas-sized
+    uint32_t backdropColour_ = 0;           // the background colour as lit now, a pixel's word
+    bool backdropLit_ = false;
     cairo_surface_t* layer_ = nullptr;      // the backdrop with the faces over it
     Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;

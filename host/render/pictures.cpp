@@ -59,6 +59,23 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
     return surface;
 }
 
+// An untinted picture is drawn from its own pixels, no copy: with black
+// drawn as black they are Cairo's RGB24 (the colour in the low 24 bits, the
+// top byte unused), and a keyed picture's are its ARGB32 with black keyed
+// out (bitmap.h).
+cairo_surface_t* wrappedPixels(const Image& image, bool keyBlack) {
+    const int w = image.width(), h = image.height();
+    const cairo_format_t format = keyBlack ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+    if (cairo_format_stride_for_width(format, w) != w * 4) return makeColourSurface(image, keyBlack, Tint{});
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, format, w, h, w * 4);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 // Opaque where the picture is not pure black; with openWhenBlank, opaque
 // everywhere when no pixel is.
 cairo_surface_t* makeShapeSurface(const Image& image, bool openWhenBlank) {
@@ -196,6 +213,8 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint, bool
             surface = wrapped(shared);
             cairo_surface_destroy(shared);
         }
+    } else if (tint.none() && (use == Use::Opaque || (use == Use::KeyedBlack && image->keyed))) {
+        surface = wrappedPixels(*image, use == Use::KeyedBlack);
     } else {
         surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
                         : makeColourSurface(*image, use == Use::KeyedBlack, tint);

@@ -1,11 +1,13 @@
 // Decoded pictures as Cairo surfaces, made once per picture and use.
 //
-// A host::Image holds 0x00RRGGBB pixels. The renderer draws it as an opaque
-// ARGB32 surface, as one whose pure black pixels are fully transparent (for
-// a transparent item), or, for moving-image windows and sprite masks, as an A8
-// shape that is opaque where the picture is not black (a sprite mask that is
-// black all over is open all over). Night lighting draws a
-// picture tinted, so tinted copies are cached too.
+// A host::Image holds its colours in the low 24 bits of its words. The
+// renderer draws it as an opaque surface, as one whose pure black pixels are
+// fully transparent (for a transparent item), or, for moving-image windows
+// and sprite masks, as an A8 shape that is opaque where the picture is not
+// black (a sprite mask that is black all over is open all over). Untinted,
+// the first two are surfaces over the picture's own pixels (RGB24, and the
+// ARGB32 of a keyed picture, bitmap.h), not copies; a tinted picture (a
+// gauge drawn whole at night) is a tinted copy, cached too.
 //
 // One cache may serve several renderers of one thread (every window of a
 // panel shares one), and is safe to use from several threads. A renderer on

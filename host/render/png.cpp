@@ -1,15 +1,15 @@
-// PNG output through libpng, into a file opened here so that a failure can
-// say what the system said.
+// PNG output: the file's chunks written here, the image data deflated by
+// zlib in strips, into a file opened here so that a failure can say what the
+// system said.
 #include "host/render/png.h"
 
-#include <png.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <utility>
 
 #include "host/render/renderer.h"
@@ -18,57 +18,162 @@ namespace host::render {
 
 namespace {
 
-// What the encoder's callbacks share with the call that made them.
-struct PngFile {
-    FILE* file = nullptr;
-    int error = 0;            // errno of the first failed write
-    char message[200] = "";   // libpng's own complaint
+// Bytes of rows a strip holds at most: enough that deflating it outweighs
+// handing it to a thread, few enough that a picture makes several.
+constexpr size_t kStripBytes = 256 * 1024;
+// Pictures' pixel buffers kept for the next snapshots: fresh pages cost far
+// more than reusing them.
+constexpr size_t kSparePictures = 4;
+
+// Where the pixels of a picture come from: Cairo's words (`stride` bytes a
+// row, premultiplied when `alpha`) or PNG rows packed already.
+struct Source {
+    const uint8_t* data = nullptr;
+    size_t stride = 0;
+    int width = 0, height = 0;
+    bool alpha = false;
+    bool cairo = true;
 };
 
-void writeBytes(png_structp png, png_bytep data, size_t length) {
-    auto* out = static_cast<PngFile*>(png_get_io_ptr(png));
-    if (std::fwrite(data, 1, length, out->file) != length) {
-        if (!out->error) out->error = errno ? errno : EIO;
-        png_error(png, "write failed");
+size_t channelsOf(const Source& s) { return s.alpha ? 4 : 3; }
+size_t rowBytes(const Source& s) { return 1 + size_t(s.width) * channelsOf(s); }   // the filter byte, then pixels
+int rowsPerStrip(const Source& s) { return int(std::max<size_t>(1, kStripBytes / rowBytes(s))); }
+int stripCount(const Source& s) { return (s.height + rowsPerStrip(s) - 1) / rowsPerStrip(s); }
+
+// One row of Cairo's pixels as PNG's, alpha undone as Cairo's writer
+// rounds it.
+void convertRow(const uint32_t* row, int width, bool alpha, uint8_t* to) {
+    for (int x = 0; x < width; ++x) {
+        const uint32_t p = row[x];
+        uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (alpha) {
+            const uint32_t a = p >> 24;
+            if (a == 0) {
+                r = g = b = 0;
+            } else {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            *to++ = uint8_t(r);
+            *to++ = uint8_t(g);
+            *to++ = uint8_t(b);
+            *to++ = uint8_t(a);
+        } else {
+            *to++ = uint8_t(r);
+            *to++ = uint8_t(g);
+            *to++ = uint8_t(b);
+        }
     }
 }
 
-void flushBytes(png_structp) {}
-
-void failed(png_structp png, png_const_charp message) {
-    auto* out = static_cast<PngFile*>(png_get_error_ptr(png));
-    std::snprintf(out->message, sizeof out->message, "%s", message);
-    png_longjmp(png, 1);
+// The strip's rows as PNG scanlines, each unfiltered (filter byte 0).
+void scanlines(const Source& s, int strip, std::vector<uint8_t>& out) {
+    const int top = strip * rowsPerStrip(s), bottom = std::min(s.height, top + rowsPerStrip(s));
+    const size_t line = rowBytes(s), pixels = line - 1;
+    out.resize(size_t(bottom - top) * line);
+    for (int y = top; y < bottom; ++y) {
+        uint8_t* to = out.data() + size_t(y - top) * line;
+        *to++ = 0;
+        const uint8_t* from = s.data + size_t(y) * s.stride;
+        if (s.cairo) {
+            convertRow(reinterpret_cast<const uint32_t*>(from), s.width, s.alpha, to);
+        } else {
+            std::memcpy(to, from, pixels);
+        }
+    }
 }
 
-void warned(png_structp, png_const_charp) {}
+uint32_t crcOf(uint32_t crc, const uint8_t* data, size_t length) {
+    // zlib takes lengths as unsigned int: a long buffer goes in pieces.
+    while (length > 0) {
+        const uInt piece = uInt(std::min<size_t>(length, 1u << 30));
+        crc = uint32_t(crc32(crc, data, piece));
+        data += piece;
+        length -= piece;
+    }
+    return crc;
+}
 
-// Encodes the rows into the open file; false on any failure. Nothing with a
-// destructor lives between setjmp and the end.
-bool encode(PngFile& out, const PngPicture& picture, const PngSettings& settings, png_bytep* rows) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, failed, warned);
-    if (!png) {
-        std::snprintf(out.message, sizeof out.message, "out of memory");
-        return false;
+// A deflate stream kept by one thread from strip to strip.
+class Deflater {
+public:
+    explicit Deflater(const PngSettings& settings) {
+        // Raw deflate: the zlib header and check value are the file's, not
+        // the strip's.
+        ready_ = deflateInit2(&z_, std::clamp(settings.level, 0, 9), Z_DEFLATED, -15, 8, settings.strategy) == Z_OK;
     }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        if (!out.message[0]) std::snprintf(out.message, sizeof out.message, "out of memory");
-        return false;
+    ~Deflater() {
+        if (ready_) deflateEnd(&z_);
     }
-    png_set_write_fn(png, &out, writeBytes, flushBytes);
-    png_set_compression_level(png, settings.level);
-    png_set_compression_strategy(png, settings.strategy);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.filters);
-    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8,
-                 picture.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    // Deflates the strip's rows into `out`: the first strip after the zlib
+    // header, the last with the final block, the others ending on a byte
+    // with an empty stored block so that the next may follow. False when
+    // zlib fails (out of memory).
+    bool strip(const Source& s, int index, const PngSettings& settings, PngStrip& out) {
+        if (!ready_ || deflateReset(&z_) != Z_OK) return false;
+        scanlines(s, index, rows_);
+        const bool first = index == 0, last = index == stripCount(s) - 1;
+        out.rows = rows_.size();
+        out.adler = uint32_t(adler32(1, rows_.data(), uInt(rows_.size())));
+        out.data.clear();
+        if (first) {
+            // CMF: deflate with a 32 KB window; FLG: the level's hint and the
+            // check bits.
+            const int level = std::clamp(settings.level, 0, 9);
+            const unsigned hint = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+            unsigned flg = hint << 6;
+            flg += 31 - ((0x78u << 8 | flg) % 31);
+            out.data = {0x78, uint8_t(flg)};
+        }
+        size_t used = out.data.size();
+        out.data.resize(used + deflateBound(&z_, uLong(rows_.size())) + 16);
+        z_.next_in = rows_.data();
+        z_.avail_in = uInt(rows_.size());
+        for (;;) {
+            z_.next_out = out.data.data() + used;
+            z_.avail_out = uInt(out.data.size() - used);
+            const int result = deflate(&z_, last ? Z_FINISH : Z_SYNC_FLUSH);
+            used = out.data.size() - z_.avail_out;
+            if (result == Z_STREAM_ERROR) return false;
+            if (last ? result == Z_STREAM_END : (z_.avail_in == 0 && z_.avail_out > 0)) break;
+            out.data.resize(out.data.size() * 2);
+        }
+        out.data.resize(used);
+        static const uint8_t kIdat[4] = {'I', 'D', 'A', 'T'};
+        out.crc = crcOf(crcOf(0, kIdat, 4), out.data.data(), out.data.size());
+        return true;
+    }
+
+private:
+    z_stream z_{};
+    bool ready_ = false;
+    std::vector<uint8_t> rows_;
+};
+
+void putBigEndian(uint8_t* to, uint32_t value) {
+    to[0] = uint8_t(value >> 24);
+    to[1] = uint8_t(value >> 16);
+    to[2] = uint8_t(value >> 8);
+    to[3] = uint8_t(value);
+}
+
+// Writes one chunk whose CRC is known; false on a failed write.
+bool putChunk(FILE* file, const char* type, const uint8_t* data, size_t length, uint32_t crc) {
+    uint8_t head[8], tail[4];
+    putBigEndian(head, uint32_t(length));
+    std::memcpy(head + 4, type, 4);
+    putBigEndian(tail, crc);
+    return std::fwrite(head, 1, 8, file) == 8 && (length == 0 || std::fwrite(data, 1, length, file) == length) &&
+           std::fwrite(tail, 1, 4, file) == 4;
+}
+
+bool putChunk(FILE* file, const char* type, const uint8_t* data, size_t length) {
+    return putChunk(file, type, data, length,
+                    crcOf(crcOf(0, reinterpret_cast<const uint8_t*>(type), 4), data, length));
 }
 
 // Removes what a failed write left, if it is a plain file (never a device
@@ -78,9 +183,66 @@ void removePartial(const std::string& path) {
     if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
 }
 
-}  // namespace
+// Writes the file from its deflated strips, the last of which still lacks
+// the stream's check value.
+bool writeFile(const Source& s, const std::vector<PngStrip>& strips, const std::string& path, std::string& error) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = path + ": cannot write PNG: " + std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    uint8_t header[13];
+    putBigEndian(header, uint32_t(s.width));
+    putBigEndian(header + 4, uint32_t(s.height));
+    header[8] = 8;                 // bits a channel
+    header[9] = s.alpha ? 6 : 2;   // RGBA or RGB
+    header[10] = header[11] = header[12] = 0;   // deflate, adaptive filters, not interlaced
+    uint32_t adler = 1;
+    for (const PngStrip& strip : strips) adler = uint32_t(adler32_combine(adler, strip.adler, z_off_t(strip.rows)));
+    uint8_t check[4];
+    putBigEndian(check, adler);
+    bool ok = std::fwrite(kSignature, 1, 8, file) == 8 && putChunk(file, "IHDR", header, 13);
+    for (size_t i = 0; ok && i < strips.size(); ++i) {
+        const PngStrip& strip = strips[i];
+        if (i + 1 < strips.size()) {
+            ok = putChunk(file, "IDAT", strip.data.data(), strip.data.size(), strip.crc);
+            continue;
+        }
+        // The last chunk ends with the check value.
+        uint8_t head[8];
+        putBigEndian(head, uint32_t(strip.data.size() + 4));
+        std::memcpy(head + 4, "IDAT", 4);
+        uint8_t tail[4];
+        putBigEndian(tail, crcOf(strip.crc, check, 4));
+        ok = std::fwrite(head, 1, 8, file) == 8 &&
+             std::fwrite(strip.data.data(), 1, strip.data.size(), file) == strip.data.size() &&
+             std::fwrite(check, 1, 4, file) == 4 && std::fwrite(tail, 1, 4, file) == 4;
+    }
+    ok = ok && putChunk(file, "IEND", nullptr, 0);
+    const int writeError = ok ? 0 : errno ? errno : EIO;
+    const bool closed = std::fclose(file) == 0;
+    if (!ok || !closed) {
+        error = path + ": cannot write PNG: " + std::strerror(writeError ? writeError : errno ? errno : EIO);
+        removePartial(path);
+        return false;
+    }
+    return true;
+}
 
-namespace {
+// Encodes and writes the whole picture on the caller's thread.
+bool encodeAndWrite(const Source& s, const std::string& path, std::string& error, const PngSettings& settings) {
+    Deflater deflater(settings);
+    std::vector<PngStrip> strips(size_t(stripCount(s)));
+    for (size_t i = 0; i < strips.size(); ++i) {
+        if (!deflater.strip(s, int(i), settings, strips[i])) {
+            error = path + ": cannot write PNG: out of memory";
+            return false;
+        }
+    }
+    return writeFile(s, strips, path, error);
+}
 
 // Whether the surface can be written as PNG; says why not in `error`.
 bool readable(cairo_surface_t* surface, std::string& error) {
@@ -108,40 +270,10 @@ bool readable(cairo_surface_t* surface, std::string& error) {
     return true;
 }
 
-// Cairo's pixels (rows `stride` bytes apart) as PNG rows.
-void rowsOf(const unsigned char* data, int stride, int w, int h, bool alpha, PngPicture& picture) {
-    picture.width = w;
-    picture.height = h;
-    picture.alpha = alpha;
-    const size_t channels = alpha ? 4 : 3;
-    picture.bytes.resize(size_t(w) * size_t(h) * channels);
-    uint8_t* to = picture.bytes.data();
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = row[x];
-            uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (alpha) {
-                // Premultiplied alpha undone, rounded as Cairo's writer does.
-                const uint32_t a = p >> 24;
-                if (a == 0) {
-                    r = g = b = 0;
-                } else {
-                    r = (r * 255 + a / 2) / a;
-                    g = (g * 255 + a / 2) / a;
-                    b = (b * 255 + a / 2) / a;
-                }
-                *to++ = uint8_t(r);
-                *to++ = uint8_t(g);
-                *to++ = uint8_t(b);
-                *to++ = uint8_t(a);
-            } else {
-                *to++ = uint8_t(r);
-                *to++ = uint8_t(g);
-                *to++ = uint8_t(b);
-            }
-        }
-    }
+Source sourceOf(cairo_surface_t* surface) {
+    return {cairo_image_surface_get_data(surface), size_t(cairo_image_surface_get_stride(surface)),
+            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32, true};
 }
 
 }  // namespace
@@ -149,9 +281,16 @@ void rowsOf(const unsigned char* data, int stride, int w, int h, bool alpha, Png
 bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& error) {
     if (!readable(surface, error)) return false;
     cairo_surface_flush(surface);
-    rowsOf(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-           cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-           cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32, picture);
+    const Source s = sourceOf(surface);
+    picture.width = s.width;
+    picture.height = s.height;
+    picture.alpha = s.alpha;
+    const size_t line = size_t(s.width) * channelsOf(s);
+    picture.bytes.resize(line * size_t(s.height));
+    for (int y = 0; y < s.height; ++y) {
+        convertRow(reinterpret_cast<const uint32_t*>(s.data + size_t(y) * s.stride), s.width, s.alpha,
+                   picture.bytes.data() + size_t(y) * line);
+    }
     return true;
 }
 
@@ -162,45 +301,23 @@ bool writePng(const PngPicture& picture, const std::string& path, std::string& e
         error = path + ": cannot write PNG: the picture is empty";
         return false;
     }
-    std::vector<png_bytep> rows(size_t(picture.height));
-    for (size_t y = 0; y < rows.size(); ++y) {
-        rows[y] = const_cast<png_bytep>(picture.bytes.data() + y * size_t(picture.width) * channels);
-    }
-    PngFile out;
-    out.file = std::fopen(path.c_str(), "wb");
-    if (!out.file) {
-        error = path + ": cannot write PNG: " + std::strerror(errno);
-        return false;
-    }
-    errno = 0;
-    const bool encoded = encode(out, picture, settings, rows.data());
-    const bool closed = std::fclose(out.file) == 0;
-    if (!encoded || !closed) {
-        if (out.error) {
-            error = path + ": cannot write PNG: " + std::strerror(out.error);
-        } else if (!encoded) {
-            error = path + ": cannot write PNG: " + out.message;
-        } else {
-            error = path + ": cannot write PNG: " + std::strerror(errno ? errno : EIO);
-        }
-        removePartial(path);
-        return false;
-    }
-    return true;
+    const Source s{picture.bytes.data(), size_t(picture.width) * channels, picture.width, picture.height,
+                   picture.alpha, false};
+    return encodeAndWrite(s, path, error, settings);
 }
 
 bool writePng(cairo_surface_t* surface, const std::string& path, std::string& error) {
-    PngPicture picture;
     std::string why;
-    if (!pngPictureOf(surface, picture, why)) {
+    if (!readable(surface, why)) {
         error = path + ": cannot write PNG: " + why;
         return false;
     }
-    return writePng(picture, path, error);
+    cairo_surface_flush(surface);
+    return encodeAndWrite(sourceOf(surface), path, error, {});
 }
 
 PngWriter::PngWriter(int threads) {
-    const int count = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const int count = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     for (int t = 0; t < count; ++t) workers_.emplace_back([this] { run(); });
 }
 
@@ -244,13 +361,13 @@ bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::st
         job.number = queued_++;
         jobs_.push_back(std::move(job));
     }
-    wake_.notify_one();
+    wake_.notify_all();
     return true;
 }
 
 std::vector<std::string> PngWriter::finish() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && writing_.empty(); });
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
     std::sort(failures_.begin(), failures_.end());
     std::vector<std::string> out;
     for (auto& [number, message] : failures_) out.push_back(std::move(message));
@@ -258,35 +375,72 @@ std::vector<std::string> PngWriter::finish() {
     return out;
 }
 
+std::list<PngWriter::Job>::iterator PngWriter::nextJob() {
+    // The first picture with a strip left to deflate: one started already,
+    // or one whose file no earlier picture is being written to (pictures for
+    // one file are written in the order given).
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+        if (it->started) {
+            if (it->next < int(it->strips.size())) return it;
+            continue;
+        }
+        if (std::find(writing_.begin(), writing_.end(), it->path) == writing_.end()) return it;
+    }
+    return jobs_.end();
+}
+
 void PngWriter::run() {
-    // Kept from picture to picture, as the pixels' buffers are.
-    PngPicture picture;
+    const PngSettings settings;
+    Deflater deflater(settings);
     std::unique_lock lock(mutex_);
     for (;;) {
-        // The first picture whose file no other thread is writing: pictures
-        // for one file are written in the order given.
-        auto next = jobs_.end();
+        auto job = jobs_.end();
         wake_.wait(lock, [&] {
-            next = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) {
-                return std::find(writing_.begin(), writing_.end(), j.path) == writing_.end();
-            });
-            return next != jobs_.end() || (stopping_ && jobs_.empty());
+            job = nextJob();
+            return job != jobs_.end() || (stopping_ && jobs_.empty() && busy_ == 0);
         });
-        if (next == jobs_.end()) return;   // stopping, with everything written
-        Job job = std::move(*next);
-        jobs_.erase(next);
-        writing_.push_back(job.path);
+        if (job == jobs_.end()) return;   // stopping, with everything written
+        const Source source{job->pixels.data(), size_t(job->stride), job->width, job->height, job->alpha, true};
+        if (!job->started) {
+            job->started = true;
+            writing_.push_back(job->path);
+            job->strips.resize(size_t(stripCount(source)));
+            for (PngStrip& strip : job->strips) {
+                if (spareStrips_.empty()) break;
+                strip.data = std::move(spareStrips_.back());
+                spareStrips_.pop_back();
+            }
+        }
+        const int index = job->next++;
+        // Other threads may take the picture's other strips meanwhile.
+        if (job->next < int(job->strips.size())) wake_.notify_one();
         lock.unlock();
-        rowsOf(job.pixels.data(), job.stride, job.width, job.height, job.alpha, picture);
-        std::string error;
-        const bool ok = writePng(picture, job.path, error);
+        const bool deflated = deflater.strip(source, index, settings, job->strips[size_t(index)]);
         lock.lock();
-        if (spare_.size() < workers_.size()) spare_.push_back(std::move(job.pixels));
-        writing_.erase(std::find(writing_.begin(), writing_.end(), job.path));
-        if (!ok) failures_.emplace_back(job.number, job.where + error);
-        // Another thread may wait for this file; finish() for the last.
+        if (!deflated) job->failed = true;
+        if (++job->done < int(job->strips.size())) continue;
+
+        // The last strip: this thread writes the file.
+        Job finished = std::move(*job);
+        jobs_.erase(job);
+        ++busy_;
+        lock.unlock();
+        std::string error = finished.path + ": cannot write PNG: out of memory";
+        const Source written{finished.pixels.data(), size_t(finished.stride), finished.width, finished.height,
+                             finished.alpha, true};
+        const bool ok = !finished.failed && writeFile(written, finished.strips, finished.path, error);
+        lock.lock();
+        --busy_;
+        if (spare_.size() < kSparePictures) spare_.push_back(std::move(finished.pixels));
+        for (PngStrip& strip : finished.strips) {
+            if (spareStrips_.size() < 64) spareStrips_.push_back(std::move(strip.data));
+        }
+        writing_.erase(std::find(writing_.begin(), writing_.end(), finished.path));
+        if (!ok) failures_.emplace_back(finished.number, finished.where + error);
+        // A picture for the same file may wait for this one; finish() for the
+        // last.
         wake_.notify_all();
-        if (jobs_.empty() && writing_.empty()) idle_.notify_all();
+        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
 }
 

@@ -1,18 +1,23 @@
-// PNG output: a picture copied out of a Cairo surface as PNG rows, encoded
-// through libpng with fast settings, and a writer that encodes on threads of
-// its own so that whoever takes snapshots does not wait for them.
+// PNG output: a picture copied out of a Cairo surface as PNG rows, deflated
+// by zlib with fast settings, and a writer that encodes on threads of its own
+// so that whoever takes snapshots does not wait for them.
 //
-// The encoding is deterministic (no time or other varying chunk), so the same
-// picture gives the same bytes on every run. An opaque (RGB24) surface is
-// written as 8-bit RGB, any other colour surface as 8-bit RGBA with its
-// alpha undone, the rows and pixel values Cairo's own writer gives.
+// A picture is deflated in strips of rows, each strip on its own (as pigz
+// does): the strips of one picture are deflated side by side on the writer's
+// threads, and joined into the one zlib stream of the file's image data, one
+// IDAT chunk a strip. A strip's rows depend on the picture's width alone, so
+// the same picture gives the same bytes whatever the thread count, and the
+// encoding holds no time or other varying chunk: the same bytes on every run.
+// An opaque (RGB24) surface is written as 8-bit RGB, any other colour surface
+// as 8-bit RGBA with its alpha undone, the rows and pixel values Cairo's own
+// writer gives.
 #pragma once
 
 #include <cairo.h>
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,13 +26,12 @@
 
 namespace host::render {
 
-// How hard zlib works and which row filters libpng tries. The defaults are
-// the fastest settings that still compress panel pictures well (measured in
-// bench/png_bench.cpp).
+// How hard zlib works. The defaults are the fastest settings that still
+// compress panel pictures well (measured in bench/png_bench.cpp); every row
+// is written unfiltered.
 struct PngSettings {
-    int level = 1;         // zlib level, 0 to 9
-    int filters = 0x08;    // libpng's filter mask (PNG_FILTER_NONE)
-    int strategy = 0;      // zlib strategy (Z_DEFAULT_STRATEGY)
+    int level = 1;      // zlib level, 0 to 9
+    int strategy = 0;   // zlib strategy (Z_DEFAULT_STRATEGY)
 };
 
 // A picture as PNG rows: 3 bytes a pixel (RGB) or 4 (RGBA), rows packed.
@@ -41,10 +45,20 @@ struct PngPicture {
 // surface in error or of a format without colour (A8, A1).
 bool pngPictureOf(cairo_surface_t* surface, PngPicture& picture, std::string& error);
 
-// Writes the picture to `path`. On failure returns false, says why in
-// `error` (naming the file) and leaves no partial file behind.
+// Writes the picture to `path`, on the caller's thread. On failure returns
+// false, says why in `error` (naming the file) and leaves no partial file
+// behind.
 bool writePng(const PngPicture& picture, const std::string& path, std::string& error,
               const PngSettings& settings = {});
+
+// One strip of a picture deflated: its IDAT chunk's data and what joining it
+// to the others needs.
+struct PngStrip {
+    std::vector<uint8_t> data;
+    uint32_t crc = 0;     // of the chunk's type and data
+    uint32_t adler = 1;   // of the rows it holds
+    size_t rows = 0;      // bytes of rows it holds
+};
 
 // Writes pictures on a few threads of their own, pictures for one file in
 // the order given. A picture's pixels are copied out of its surface when it
@@ -53,7 +67,7 @@ bool writePng(const PngPicture& picture, const std::string& path, std::string& e
 // dropping the messages.
 class PngWriter {
 public:
-    // `threads` writers; 0 for the machine's cores, at most 4.
+    // `threads` writers; 0 for the machine's cores, at most 8.
     explicit PngWriter(int threads = 0);
     ~PngWriter();
     PngWriter(const PngWriter&) = delete;
@@ -75,16 +89,24 @@ private:
         bool alpha = false;
         std::string path, where;
         uint64_t number = 0;   // in the order queued
+        bool started = false;
+        bool failed = false;      // a strip could not be deflated
+        int next = 0, done = 0;   // strips handed to a thread, and finished
+        std::vector<PngStrip> strips;
     };
     void run();
+    // The job a thread should take a strip of next, or jobs_.end().
+    std::list<Job>::iterator nextJob();
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::deque<Job> jobs_;
-    std::vector<std::string> writing_;   // the files being written now
+    std::list<Job> jobs_;                 // queued, and being deflated
+    std::vector<std::string> writing_;   // the files being deflated or written now
     std::vector<std::vector<uint8_t>> spare_;   // pixel buffers to reuse
+    std::vector<std::vector<uint8_t>> spareStrips_;   // strip buffers to reuse
     std::vector<std::pair<uint64_t, std::string>> failures_;
     uint64_t queued_ = 0;
+    size_t busy_ = 0;   // jobs taken out of jobs_ to be written
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

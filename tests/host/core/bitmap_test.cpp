@@ -77,6 +77,26 @@ TEST(Bitmap, Decodes8BitPalettised) {
     EXPECT_EQ(image.at(0, 0), 0x0000FFu);
 }
 
+// The words are Cairo's ARGB32 with black keyed out: opaque colour, and 0
+// for pure black, so that a transparent item is drawn from them as they are.
+TEST(Bitmap, DecodesIntoKeyedWords) {
+    for (int bits : {24, 8}) {
+        SCOPED_TRACE(bits);
+        auto bytes = makeBitmap(bits);
+        const uint32_t pixelOffset = uint32_t(bytes[10]) | uint32_t(bytes[11]) << 8;
+        // The bottom row's first pixel made pure black (palette entry 0).
+        std::fill_n(bytes.begin() + pixelOffset, bits / 8, uint8_t(0));
+        host::Image image;
+        std::string error;
+        ASSERT_TRUE(host::decodeBitmap(bytes.data(), bytes.size(), image, error)) << error;
+        EXPECT_TRUE(image.keyed);
+        EXPECT_EQ(image.pixels[3], 0u);
+        EXPECT_EQ(image.at(0, 1), 0u);
+        EXPECT_EQ(image.pixels[5], 0xFF000000u | image.at(2, 1));
+        EXPECT_NE(image.at(2, 1), 0u);
+    }
+}
+
 TEST(Bitmap, RejectsMalformedFiles) {
     struct Case {
         const char* what;

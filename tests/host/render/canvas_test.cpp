@@ -214,12 +214,56 @@ TEST_F(Canvas, WindowsSharingOneCacheConvertAPictureOnce) {
     EXPECT_EQ(differing, 0);
 }
 
+// An untinted picture is drawn from its own pixels: as it is with black
+// drawn, and keyed when the decoder keyed it. Turned and scaled, it draws
+// the pixels of a converted copy of the same picture.
+TEST(PictureCache, AnUntintedPictureIsDrawnFromItsOwnPixelsAsACopyWouldBe) {
+    host::Image keyed;
+    keyed.size = {4, 3};
+    keyed.keyed = true;
+    keyed.pixels = {0, 0xFFC80000, 0xFF00C800, 0, 0xFF0000C8, 0, 0xFFFFFFFF, 0xFF010101, 0, 0, 0xFF808080, 0xFFC8C800};
+    host::Image plain = keyed;   // the same colours, as a picture not keyed
+    plain.keyed = false;
+    for (uint32_t& p : plain.pixels) p &= 0x00FFFFFF;
+    for (bool keyBlack : {false, true}) {
+        SCOPED_TRACE(keyBlack);
+        host::render::PictureCache cache;
+        cairo_surface_t* own = cache.picture(&keyed, keyBlack, {});
+        cairo_surface_t* copy = cache.picture(&plain, keyBlack, {});
+        ASSERT_TRUE(own && copy);
+        EXPECT_EQ(cairo_image_surface_get_data(own), reinterpret_cast<unsigned char*>(keyed.pixels.data()));
+        EXPECT_EQ(cairo_image_surface_get_data(copy) == reinterpret_cast<unsigned char*>(plain.pixels.data()), !keyBlack);
+        cairo_surface_t* drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            drawn[i] = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 24, 24);
+            cairo_t* cr = cairo_create(drawn[i]);
+            cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+            cairo_paint(cr);
+            cairo_translate(cr, 12, 12);
+            cairo_rotate(cr, 0.7);
+            cairo_scale(cr, 3.3, 2.1);
+            cairo_set_source_surface(cr, i == 0 ? own : copy, -2, -1.5);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
+        int differing = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) differing += pixel(drawn[0], x, y) != pixel(drawn[1], x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        for (cairo_surface_t* d : drawn) cairo_surface_destroy(d);
+    }
+}
+
 TEST_F(Canvas, LightingBackgroundAndInvalidateRedrawEverything) {
     PanelCanvas canvas(500, 320);
     canvas.setBackground(kBlueWord, nullptr);
     const std::vector<Placement> panel = {{&altimeter->display, 0, 0, 308, 306}, {&kinds->display, 320, 10, 160, 120}};
     EXPECT_EQ(canvas.render(panel, Lighting{}), 2);
+    const size_t pictures = canvas.renderer().pictures().size();
     EXPECT_EQ(canvas.render(panel, night()), 2);
+    EXPECT_EQ(canvas.renderer().pictures().size(), pictures) << "the items' images are tinted, not the pictures";
     // At night the background darkens like any unlit picture, to a fifth.
     EXPECT_PIXEL_NEAR(canvas.surface(), 490, 300, rgb(0, 0, 40), 0);
     EXPECT_EQ(canvas.render(panel, night()), 0);

@@ -1,5 +1,6 @@
-// PNG output through libpng: the same pictures as Cairo's own writer, the
-// same bytes run to run, and the writer that works on a thread of its own.
+// PNG output: the same pictures as Cairo's own writer, the same bytes run to
+// run and at any thread count, and the writer that works on threads of its
+// own.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -60,10 +61,15 @@ std::string pixelsOf(const std::string& path) {
     return pixels;
 }
 
+// A small picture is deflated in one strip, a tall one in several.
 TEST(Png, PicturesReadBackAsCairosOwnWriterGivesThemAndTheBytesAreTheSameRunToRun) {
+    struct Size {
+        int width, height;
+    };
     for (cairo_format_t format : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32}) {
-        SCOPED_TRACE(format);
-        cairo_surface_t* s = gradient(format, 97, 41);
+      for (Size size : {Size{97, 41}, Size{301, 977}}) {
+        SCOPED_TRACE(std::to_string(format) + ": " + std::to_string(size.width) + " x " + std::to_string(size.height));
+        cairo_surface_t* s = gradient(format, size.width, size.height);
         const std::string ours = temporaryPath("png-ours"), again = temporaryPath("png-again"),
                           theirs = temporaryPath("png-cairo");
         std::string error;
@@ -76,6 +82,7 @@ TEST(Png, PicturesReadBackAsCairosOwnWriterGivesThemAndTheBytesAreTheSameRunToRu
         EXPECT_EQ(bytesOf(ours), bytesOf(again));
         for (const std::string& p : {ours, again, theirs}) std::remove(p.c_str());
         cairo_surface_destroy(s);
+      }
     }
 }
 
@@ -111,6 +118,20 @@ TEST(PngWriter, WritesWhatTheSurfaceShowedWhenHandedOverAndKeepsFailuresForFinis
     EXPECT_EQ(bytesOf(first), bytesOf(expected));
     EXPECT_NE(pixelsOf(second), pixelsOf(expected));
     EXPECT_TRUE(writer.finish().empty());
+
+    // A picture of several strips gives the same bytes whatever the number
+    // of threads that deflate them.
+    cairo_surface_t* tall = gradient(CAIRO_FORMAT_ARGB32, 640, 1500);
+    const std::string tallPath = temporaryPath("png-writer-tall");
+    ASSERT_TRUE(host::render::writePng(tall, tallPath, error)) << error;
+    for (int threads : {1, 3, 8}) {
+        host::render::PngWriter some(threads);
+        ASSERT_TRUE(some.write(tall, second, error)) << error;
+        EXPECT_TRUE(some.finish().empty());
+        EXPECT_EQ(bytesOf(second), bytesOf(tallPath)) << threads << " threads";
+    }
+    std::remove(tallPath.c_str());
+    cairo_surface_destroy(tall);
 
     // Pictures for one file, on several threads: the last one given is the
     // one left.
