@@ -27,6 +27,7 @@
 #include "host/render/panel_canvas.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
+#include "host/render/workers.h"
 #include "host/sim/clock.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
@@ -286,8 +287,27 @@ public:
         for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
         if (layers_.size() == 1 && !design_) return layers_[0].canvas->surface();
         if (!composite_) composite_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
+        // The main window, the picture's size at its corner, is copied on
+        // several threads (the picture is megabytes); the other windows are
+        // painted over it.
+        const host::Rect& mainAt = panel_.windows()[layers_[0].window].device;
+        const bool copied = std::lround(mainAt.x) == 0 && std::lround(mainAt.y) == 0;
+        if (copied) {
+            cairo_surface_t* main = layers_[0].canvas->surface();
+            const size_t stride = size_t(cairo_image_surface_get_stride(composite_));
+            const unsigned char* from = cairo_image_surface_get_data(main);
+            unsigned char* to = cairo_image_surface_get_data(composite_);
+            cairo_surface_flush(composite_);
+            host::render::Workers::forRows(size_t(height()), stride, int(host::render::Workers::shared().count() + 1),
+                                           [&](size_t first, size_t end) {
+                                               std::memcpy(to + first * stride, from + first * stride,
+                                                           (end - first) * stride);
+                                           });
+            cairo_surface_mark_dirty(composite_);
+        }
         cairo_t* cr = cairo_create(composite_);
         for (Layer& layer : layers_) {
+            if (copied && &layer == &layers_[0]) continue;
             const host::Rect& at = panel_.windows()[layer.window].device;
             cairo_set_source_surface(cr, layer.canvas->surface(), std::round(at.x), std::round(at.y));
             cairo_paint(cr);

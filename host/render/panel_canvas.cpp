@@ -49,18 +49,22 @@ pixman_image_t* pixmanOf(cairo_surface_t* surface) {
                                     cairo_image_surface_get_stride(surface));
 }
 
-// Copies the rectangles from one canvas-sized RGB24 surface to another.
-void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<cairo_rectangle_int_t>& rects) {
+// Copies the rectangles from one canvas-sized RGB24 surface to another, on
+// up to `threads` threads.
+void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<cairo_rectangle_int_t>& rects,
+                int threads) {
     cairo_surface_flush(from);
     cairo_surface_flush(to);
     const unsigned char* source = cairo_image_surface_get_data(from);
     unsigned char* target = cairo_image_surface_get_data(to);
     const size_t stride = size_t(cairo_image_surface_get_stride(from));
     for (const cairo_rectangle_int_t& r : rects) {
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            const size_t at = size_t(y) * stride + size_t(r.x) * 4;
-            std::memcpy(target + at, source + at, size_t(r.width) * 4);
-        }
+        Workers::forRows(size_t(r.height), size_t(r.width) * 4, threads, [&](size_t first, size_t end) {
+            for (size_t y = size_t(r.y) + first; y < size_t(r.y) + end; ++y) {
+                const size_t at = y * stride + size_t(r.x) * 4;
+                std::memcpy(target + at, source + at, size_t(r.width) * 4);
+            }
+        });
     }
     cairo_surface_mark_dirty(to);
 }
@@ -216,17 +220,19 @@ void PanelCanvas::composeBackdrop() {
 
 void PanelCanvas::restoreBackdrop(const std::vector<cairo_rectangle_int_t>& rects) {
     if (backdrop_) {
-        copyPixels(backdrop_, layer_, rects);
+        copyPixels(backdrop_, layer_, rects, threads_);
         return;
     }
     cairo_surface_flush(layer_);
     unsigned char* target = cairo_image_surface_get_data(layer_);
     const size_t stride = size_t(cairo_image_surface_get_stride(layer_));
     for (const cairo_rectangle_int_t& r : rects) {
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(target + size_t(y) * stride) + r.x;
-            std::fill(row, row + r.width, backdropColour_);
-        }
+        Workers::forRows(size_t(r.height), size_t(r.width) * 4, threads_, [&](size_t first, size_t end) {
+            for (size_t y = size_t(r.y) + first; y < size_t(r.y) + end; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(target + y * stride) + r.x;
+                std::fill(row, row + r.width, backdropColour_);
+            }
+        });
     }
     cairo_surface_mark_dirty(layer_);
 }
@@ -596,7 +602,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     damage_ = rectanglesOf(region);
     int drawnCount = 0;
     if (!damage_.empty()) {
-        copyPixels(layer_, surface_, damage_);
+        copyPixels(layer_, surface_, damage_, threads_);
         prepareImages(damage_, false);
         drawnCount = paintImages(surface_, damage_, false);
     }

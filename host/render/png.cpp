@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "host/render/renderer.h"
+#include "host/render/workers.h"
 
 namespace host::render {
 
@@ -353,7 +354,14 @@ bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::st
             spare_.pop_back();
         }
     }
-    job.pixels.assign(data, data + size_t(job.stride) * size_t(job.height));
+    const size_t bytes = size_t(job.stride) * size_t(job.height);
+    if (job.pixels.size < bytes) job.pixels = {std::make_unique_for_overwrite<uint8_t[]>(bytes), bytes};
+    uint8_t* to = job.pixels.data.get();
+    Workers::forRows(size_t(job.height), size_t(job.stride), int(Workers::shared().count() + 1),
+                     [&](size_t first, size_t end) {
+                         std::memcpy(to + first * size_t(job.stride), data + first * size_t(job.stride),
+                                     (end - first) * size_t(job.stride));
+                     });
     job.path = path;
     job.where = where;
     {
@@ -400,7 +408,7 @@ void PngWriter::run() {
             return job != jobs_.end() || (stopping_ && jobs_.empty() && busy_ == 0);
         });
         if (job == jobs_.end()) return;   // stopping, with everything written
-        const Source source{job->pixels.data(), size_t(job->stride), job->width, job->height, job->alpha, true};
+        const Source source{job->pixels.data.get(), size_t(job->stride), job->width, job->height, job->alpha, true};
         if (!job->started) {
             job->started = true;
             writing_.push_back(job->path);
@@ -426,7 +434,7 @@ void PngWriter::run() {
         ++busy_;
         lock.unlock();
         std::string error = finished.path + ": cannot write PNG: out of memory";
-        const Source written{finished.pixels.data(), size_t(finished.stride), finished.width, finished.height,
+        const Source written{finished.pixels.data.get(), size_t(finished.stride), finished.width, finished.height,
                              finished.alpha, true};
         const bool ok = !finished.failed && writeFile(written, finished.strips, finished.path, error);
         lock.lock();

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -83,8 +84,14 @@ public:
     std::vector<std::string> finish();
 
 private:
+    // Pixels copied out of a surface; not cleared when made, as every byte
+    // is copied over.
+    struct Pixels {
+        std::unique_ptr<uint8_t[]> data;
+        size_t size = 0;
+    };
     struct Job {
-        std::vector<uint8_t> pixels;   // Cairo's, `stride` bytes a row
+        Pixels pixels;   // Cairo's, `stride` bytes a row
         int width = 0, height = 0, stride = 0;
         bool alpha = false;
         std::string path, where;
@@ -102,7 +109,7 @@ private:
     std::condition_variable wake_, idle_;
     std::list<Job> jobs_;                 // queued, and being deflated
     std::vector<std::string> writing_;   // the files being deflated or written now
-    std::vector<std::vector<uint8_t>> spare_;   // pixel buffers to reuse
+    std::vector<Pixels> spare_;   // pixel buffers to reuse
     std::vector<std::vector<uint8_t>> spareStrips_;   // strip buffers to reuse
     std::vector<std::pair<uint64_t, std::string>> failures_;
     uint64_t queued_ = 0;

@@ -46,6 +46,14 @@ Workers& Workers::shared() {
     return workers;
 }
 
+size_t Workers::pieceRows(size_t count, size_t bytesPerRow, int threads) {
+    // Pieces of about this many bytes; fewer bytes than two pieces are moved
+    // alone.
+    constexpr size_t kPieceBytes = 512 * 1024;
+    if (threads <= 1 || count * bytesPerRow < 2 * kPieceBytes) return 0;
+    return std::max<size_t>(1, kPieceBytes / std::max<size_t>(bytesPerRow, 1));
+}
+
 void Workers::run(size_t tasks, size_t helpers, const std::function<void(size_t, size_t)>& job) {
     if (tasks == 0) return;
     std::lock_guard turn(turn_);

@@ -2,6 +2,7 @@
 // costs a wake-up rather than a thread's start.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -31,7 +32,28 @@ public:
     // machine's cores, started when first asked for.
     static Workers& shared();
 
+    // Runs rows(first, end) over rows 0 to count - 1 of `bytesPerRow` bytes
+    // each: on the caller's thread alone for a few, in pieces shared with at
+    // most `threads` - 1 of the shared threads for megabytes (copies and
+    // fills of whole pictures, whose fresh pages cost the system time best
+    // spent on several cores).
+    template <class Rows>
+    static void forRows(size_t count, size_t bytesPerRow, int threads, Rows&& rows) {
+        const size_t piece = pieceRows(count, bytesPerRow, threads);
+        if (piece == 0) {
+            if (count > 0) rows(size_t(0), count);
+            return;
+        }
+        const size_t pieces = (count + piece - 1) / piece;
+        Workers& workers = shared();
+        workers.run(pieces, std::min({size_t(threads - 1), workers.count(), pieces - 1}), [&](size_t p, size_t) {
+            rows(p * piece, std::min(count, (p + 1) * piece));
+        });
+    }
+
 private:
+    // The rows of a piece forRows() shares out, or 0 to move them alone.
+    static size_t pieceRows(size_t count, size_t bytesPerRow, int threads);
     void serve(size_t worker);
     // Runs tasks until none is left; the lock is held between them.
     void take(std::unique_lock<std::mutex>& lock, size_t worker);
