@@ -250,7 +250,8 @@ private:
 // canvas with the other shown windows over it.
 class Pictures {
 public:
-    Pictures(host::Panel& panel, bool night, bool design) : panel_(panel), design_(design) {
+    Pictures(host::Host& host, host::Panel& panel, bool night, bool design)
+        : host_(host), panel_(panel), design_(design) {
         lighting_.night = night;
         host::window::applyPanelTints(panel, lighting_);
         // One picture cache for all the windows: a picture two windows show
@@ -284,6 +285,7 @@ public:
     // The panel as it is now: the main window's canvas, or a picture of it
     // with the other shown windows over it. Owned by this.
     cairo_surface_t* draw() {
+        host_.buildDisplayLists();
         for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
         if (layers_.size() == 1 && !design_) return layers_[0].canvas->surface();
         if (!composite_) composite_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
@@ -337,6 +339,7 @@ private:
         std::unique_ptr<host::render::PanelCanvas> canvas;
         std::vector<host::render::Placement> placements;
     };
+    host::Host& host_;
     host::Panel& panel_;
     bool design_;
     host::render::Lighting lighting_;
@@ -460,7 +463,9 @@ int renderCommand(int argc, char** argv) {
         return 1;
     }
 
-    Pictures pictures(panel, o.night, o.design);
+    // The display lists are built only for the frames drawn.
+    host.setDisplayListsOnDemand(true);
+    Pictures pictures(host, panel, o.night, o.design);
     std::vector<std::string> written;
     bool writeFailed = false;
     // `where` begins an error message: the scenario line of a snapshot.

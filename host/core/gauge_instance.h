@@ -90,6 +90,7 @@ public:
 
     DisplayList display;
     uint64_t drawCount = 0;      // draws so far; placements compare it to see change
+    bool displayStale = false;   // drawn since `display` was built (lists on demand)
 
 private:
     Module& module_;

@@ -209,8 +209,11 @@ GaugeInstance* Host::gaugeOf(const GaugeHeader* header) {
 GaugeInstance* Host::gaugeOf(const ElementHeader* element) {
     if (!element) return nullptr;
     // An element is read only when it lies in a loaded module: a routine may
-    // hand the service anything.
-    bool known = false;
+    // hand the service anything. A gauge's root, as its tree was checked at
+    // install, is known to (the services are handed roots every frame).
+    bool known = std::any_of(gauges_.begin(), gauges_.end(), [&](const auto& gauge) {
+        return !gauge->elements().empty() && gauge->elements().front().element == element;
+    });
     for (const auto& module : modules_) known = known || module->memory().holds(element, sizeof(ElementHeader));
     if (!known) return nullptr;
     // The gauge the element names as its owner. A version-700 routine names
@@ -232,8 +235,20 @@ void Host::initializeGauge(GaugeInstance& gauge) { resetElements(gauge); }
 void Host::updateGauge(GaugeInstance& gauge) { updateGaugeElements(gauge, simulation_); }
 
 void Host::drawGauge(GaugeInstance& gauge) {
-    buildDisplayList(gauge, simulation_.selection());
+    if (listsOnDemand_) {
+        gauge.displayStale = true;
+    } else {
+        buildDisplayList(gauge, simulation_.selection());
+    }
     ++gauge.drawCount;
+}
+
+void Host::buildDisplayLists() {
+    for (const auto& gauge : gauges_) {
+        if (!gauge->displayStale) continue;
+        buildDisplayList(*gauge, simulation_.selection());
+        gauge->displayStale = false;
+    }
 }
 
 void Host::killGauge(GaugeInstance& gauge) {

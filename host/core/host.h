@@ -101,6 +101,16 @@ public:
     // unless a front end hands in another (a window's wall clock); empty
     // brings the simulation's back.
     void setTimerClock(std::function<double()> clock) { timerClock_ = std::move(clock); }
+    // With lists on demand, a gauge's draw step only marks its display list
+    // out of date, and buildDisplayLists() brings the marked ones up to date
+    // (the same lists, as nothing they are made from changes between a frame
+    // and the next): for a caller that draws now and then, not every frame.
+    // Turning it off brings them up to date.
+    void setDisplayListsOnDemand(bool onDemand) {
+        listsOnDemand_ = onDemand;
+        if (!onDemand) buildDisplayLists();
+    }
+    void buildDisplayLists();
 
     const std::vector<std::unique_ptr<GaugeInstance>>& gauges() const { return gauges_; }
     const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
@@ -156,6 +166,7 @@ private:
     SimulationPort& simulation_;
     Input input_;
     std::function<double()> timerClock_;   // empty: the simulation's time
+    bool listsOnDemand_ = false;
     ServiceTrace* trace_ = nullptr;
     std::vector<std::unique_ptr<Module>> modules_;
     std::vector<std::unique_ptr<GaugeInstance>> gauges_;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace host {
@@ -58,6 +59,8 @@ bool ModuleMemory::ofLibrary(void* handle, ModuleMemory& memory, std::string& er
 void ModuleMemory::add(uintptr_t begin, size_t size, unsigned uses) {
     if (size == 0 || begin + size < begin) return;
     ranges_.push_back({begin, begin + size, uses});
+    low_ = std::min(low_, begin);
+    high_ = std::max(high_, begin + size);
 }
 
 void ModuleMemory::readOnly(uintptr_t begin, size_t size) {
@@ -66,6 +69,7 @@ void ModuleMemory::readOnly(uintptr_t begin, size_t size) {
 }
 
 const ModuleMemory::Range* ModuleMemory::rangeOf(uintptr_t p) const {
+    if (p < low_ || p >= high_) return nullptr;
     for (const Range& range : ranges_) {
         if (p >= range.begin && p < range.end) return &range;
     }

@@ -53,6 +53,9 @@ private:
 
     std::vector<Range> ranges_;
     std::vector<Range> readOnly_;
+    // From the lowest range's start to the highest's end: most addresses
+    // another module's check is asked about lie outside it.
+    uintptr_t low_ = UINTPTR_MAX, high_ = 0;
 };
 
 }  // namespace host

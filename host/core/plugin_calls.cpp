@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <thread>
 
@@ -21,9 +22,13 @@ std::atomic<int64_t> gEnteredNs{0};
 std::atomic<int64_t> gLimitNs{0};
 std::atomic<bool> gWatching{false};
 
+// The watchdog counts whole seconds, and the clock is read at every call
+// into module code: the coarse monotonic clock (a few milliseconds fine) is
+// read in a fraction of the time of the precise one.
 int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};

@@ -8,10 +8,7 @@
 
 namespace host {
 
-VarType Simulation::variableType(int32_t id) const {
-    const VariableInfo* info = findVariable(id);
-    return info ? info->type : VarType::Unknown;
-}
+VarType Simulation::variableType(int32_t id) const { return variables_.type(id); }
 
 void Simulation::sendKeyEvent(uint32_t id, int32_t value) {
     // The oldest half goes when the log is full: trimming now and then keeps

@@ -56,6 +56,11 @@ const VariableTable::Slot* VariableTable::slot(int32_t id) const {
     return &slots_[size_t(id)];
 }
 
+VarType VariableTable::type(int32_t id) const {
+    const Slot* s = slot(id);
+    return s ? s->info->type : VarType::Unknown;
+}
+
 VarValue VariableTable::read(int32_t id) const {
     VarValue v{};
     const Slot* s = slot(id);

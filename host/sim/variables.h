@@ -39,6 +39,8 @@ public:
     VarValue read(int32_t id) const;
     double number(int32_t id) const;
     uint32_t whole(int32_t id) const;
+    // The variable's type; Unknown for an id the table does not know.
+    VarType type(int32_t id) const;
 
     // Writes a variable; a value outside the variable's range is clamped to
     // it (never wrapped), and a whole-number variable takes the value rounded.

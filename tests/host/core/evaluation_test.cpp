@@ -43,6 +43,24 @@ TEST_F(Kinds, EveryKindShowsItsValue) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// With lists on demand the draw step leaves the list as it was, and the
+// list built afterwards is the one built at the draw.
+TEST_F(Kinds, AListOnDemandIsTheListTheDrawWouldHaveBuilt) {
+    vars().set(var::altitude, 50);
+    frame();
+    const std::string eager = gauge->display.dump();
+    host.setDisplayListsOnDemand(true);
+    vars().set(var::altitude, 150);
+    frame();
+    EXPECT_EQ(gauge->display.dump(), eager);
+    host.buildDisplayLists();
+    const std::string built = gauge->display.dump();
+    EXPECT_NE(built, eager);
+    host.setDisplayListsOnDemand(false);
+    frame();
+    EXPECT_EQ(gauge->display.dump(), built);
+}
+
 TEST_F(Kinds, NeedleTableEndsAndTurningWithoutLimit) {
     struct Case {
         double value, angle;
