@@ -3,13 +3,19 @@
 // system said.
 #include "host/render/png.h"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 #include "host/render/renderer.h"
@@ -162,20 +168,61 @@ void putBigEndian(uint8_t* to, uint32_t value) {
     to[3] = uint8_t(value);
 }
 
-// Writes one chunk whose CRC is known; false on a failed write.
-bool putChunk(FILE* file, const char* type, const uint8_t* data, size_t length, uint32_t crc) {
-    uint8_t head[8], tail[4];
-    putBigEndian(head, uint32_t(length));
-    std::memcpy(head + 4, type, 4);
-    putBigEndian(tail, crc);
-    return std::fwrite(head, 1, 8, file) == 8 && (length == 0 || std::fwrite(data, 1, length, file) == length) &&
-           std::fwrite(tail, 1, 4, file) == 4;
-}
+// The file's bytes as pieces gathered for one write: each chunk's length
+// and type, its data where it lies, and its CRC.
+class FilePieces {
+public:
+    void add(const void* data, size_t length) {
+        if (length > 0) pieces_.push_back({const_cast<void*>(data), length});
+    }
+    // A chunk whose data's CRC (with its type) is known.
+    void chunk(const char* type, const uint8_t* data, size_t length, uint32_t crc) {
+        uint8_t* head = small();
+        putBigEndian(head, uint32_t(length));
+        std::memcpy(head + 4, type, 4);
+        add(head, 8);
+        add(data, length);
+        uint8_t* tail = small();
+        putBigEndian(tail, crc);
+        add(tail, 4);
+    }
+    void chunk(const char* type, const uint8_t* data, size_t length) {
+        chunk(type, data, length, crcOf(crcOf(0, reinterpret_cast<const uint8_t*>(type), 4), data, length));
+    }
+    // Writes every piece; false with errno set on a failure.
+    bool writeTo(int fd) {
+        size_t next = 0;
+        while (next < pieces_.size()) {
+            const int count = int(std::min<size_t>(pieces_.size() - next, IOV_MAX));
+            const ssize_t n = ::writev(fd, pieces_.data() + next, count);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (n == 0) {
+                errno = EIO;
+                return false;
+            }
+            // Past the pieces written whole, into the one written in part.
+            size_t left = size_t(n);
+            while (left > 0 && left >= pieces_[next].iov_len) left -= pieces_[next++].iov_len;
+            if (left > 0) {
+                pieces_[next].iov_base = static_cast<uint8_t*>(pieces_[next].iov_base) + left;
+                pieces_[next].iov_len -= left;
+            }
+        }
+        return true;
+    }
 
-bool putChunk(FILE* file, const char* type, const uint8_t* data, size_t length) {
-    return putChunk(file, type, data, length,
-                    crcOf(crcOf(0, reinterpret_cast<const uint8_t*>(type), 4), data, length));
-}
+private:
+    // Room for a chunk's length and type, or its CRC; kept at its address.
+    uint8_t* small() {
+        small_.emplace_back();
+        return small_.back().data();
+    }
+    std::vector<iovec> pieces_;
+    std::deque<std::array<uint8_t, 8>> small_;
+};
 
 // Removes what a failed write left, if it is a plain file (never a device
 // such as /dev/full).
@@ -185,14 +232,8 @@ void removePartial(const std::string& path) {
 }
 
 // Writes the file from its deflated strips, the last of which still lacks
-// the stream's check value.
+// the stream's check value, in one call to the system.
 bool writeFile(const Source& s, const std::vector<PngStrip>& strips, const std::string& path, std::string& error) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = path + ": cannot write PNG: " + std::strerror(errno);
-        return false;
-    }
-    errno = 0;
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     uint8_t header[13];
     putBigEndian(header, uint32_t(s.width));
@@ -204,27 +245,32 @@ bool writeFile(const Source& s, const std::vector<PngStrip>& strips, const std::
     for (const PngStrip& strip : strips) adler = uint32_t(adler32_combine(adler, strip.adler, z_off_t(strip.rows)));
     uint8_t check[4];
     putBigEndian(check, adler);
-    bool ok = std::fwrite(kSignature, 1, 8, file) == 8 && putChunk(file, "IHDR", header, 13);
-    for (size_t i = 0; ok && i < strips.size(); ++i) {
-        const PngStrip& strip = strips[i];
-        if (i + 1 < strips.size()) {
-            ok = putChunk(file, "IDAT", strip.data.data(), strip.data.size(), strip.crc);
-            continue;
-        }
-        // The last chunk ends with the check value.
-        uint8_t head[8];
-        putBigEndian(head, uint32_t(strip.data.size() + 4));
-        std::memcpy(head + 4, "IDAT", 4);
-        uint8_t tail[4];
-        putBigEndian(tail, crcOf(strip.crc, check, 4));
-        ok = std::fwrite(head, 1, 8, file) == 8 &&
-             std::fwrite(strip.data.data(), 1, strip.data.size(), file) == strip.data.size() &&
-             std::fwrite(check, 1, 4, file) == 4 && std::fwrite(tail, 1, 4, file) == 4;
+
+    FilePieces file;
+    file.add(kSignature, 8);
+    file.chunk("IHDR", header, 13);
+    for (size_t i = 0; i + 1 < strips.size(); ++i) file.chunk("IDAT", strips[i].data.data(), strips[i].data.size(), strips[i].crc);
+    // The last chunk ends with the check value.
+    const PngStrip& last = strips.back();
+    uint8_t head[8], tail[4];
+    putBigEndian(head, uint32_t(last.data.size() + 4));
+    std::memcpy(head + 4, "IDAT", 4);
+    putBigEndian(tail, crcOf(last.crc, check, 4));
+    file.add(head, 8);
+    file.add(last.data.data(), last.data.size());
+    file.add(check, 4);
+    file.add(tail, 4);
+    file.chunk("IEND", nullptr, 0);
+
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = path + ": cannot write PNG: " + std::strerror(errno);
+        return false;
     }
-    ok = ok && putChunk(file, "IEND", nullptr, 0);
-    const int writeError = ok ? 0 : errno ? errno : EIO;
-    const bool closed = std::fclose(file) == 0;
-    if (!ok || !closed) {
+    const bool written = file.writeTo(fd);
+    const int writeError = written ? 0 : errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
         error = path + ": cannot write PNG: " + std::strerror(writeError ? writeError : errno ? errno : EIO);
         removePartial(path);
         return false;
@@ -318,7 +364,7 @@ bool writePng(cairo_surface_t* surface, const std::string& path, std::string& er
 }
 
 PngWriter::PngWriter(int threads) {
-    const int count = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int count = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
     for (int t = 0; t < count; ++t) workers_.emplace_back([this] { run(); });
 }
 

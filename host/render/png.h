@@ -68,7 +68,7 @@ struct PngStrip {
 // dropping the messages.
 class PngWriter {
 public:
-    // `threads` writers; 0 for the machine's cores, at most 8.
+    // `threads` writers; 0 for the machine's cores, at most 16.
     explicit PngWriter(int threads = 0);
     ~PngWriter();
     PngWriter(const PngWriter&) = delete;
