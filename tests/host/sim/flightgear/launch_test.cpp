@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "host/sim/flightgear/launch.h"
 
@@ -47,7 +49,13 @@ TEST(Launch, AStartedProgramIsStoppedWithItsGroup) {
     std::string error;
     ASSERT_TRUE(startProgram({"sh", "-c", "sleep 30 & sleep 30"}, pid, error)) << error;
     stopProgram(pid, 2.0);
-    EXPECT_NE(kill(-pid, 0), 0);   // nothing of its group is left
+    // Nothing of its group is left once the killed child is reaped, which
+    // is the system's to do and may take it a moment.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (kill(-pid, 0) == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE(kill(-pid, 0), 0);
 }
 
 TEST(Launch, AStartedProgramsMessagesGoToItsLogFile) {
