@@ -31,6 +31,7 @@ constexpr size_t kStripBytes = 256 * 1024;
 // Pictures' pixel buffers kept for the next snapshots: fresh pages cost far
 // more than reusing them.
 constexpr size_t kSparePictures = 4;
+constexpr size_t kSpareStrips = 64;
 
 // Where the pixels of a picture come from: Cairo's words (`stride` bytes a
 // row, premultiplied when `alpha`) or PNG rows packed already.
@@ -126,6 +127,21 @@ public:
         const bool first = index == 0, last = index == stripCount(s) - 1;
         out.rows = rows_.size();
         out.adler = uint32_t(adler32(1, rows_.data(), uInt(rows_.size())));
+        // Deflated into this thread's own room, then copied out at its size:
+        // a strip is kept for its file at a fraction of the room's.
+        size_t used = 0;
+        deflated_.resize(std::max(deflated_.size(), size_t(deflateBound(&z_, uLong(rows_.size()))) + 16));
+        z_.next_in = rows_.data();
+        z_.avail_in = uInt(rows_.size());
+        for (;;) {
+            z_.next_out = deflated_.data() + used;
+            z_.avail_out = uInt(deflated_.size() - used);
+            const int result = deflate(&z_, last ? Z_FINISH : Z_SYNC_FLUSH);
+            used = deflated_.size() - z_.avail_out;
+            if (result == Z_STREAM_ERROR) return false;
+            if (last ? result == Z_STREAM_END : (z_.avail_in == 0 && z_.avail_out > 0)) break;
+            deflated_.resize(deflated_.size() * 2);
+        }
         out.data.clear();
         if (first) {
             // CMF: deflate with a 32 KB window; FLG: the level's hint and the
@@ -136,20 +152,7 @@ public:
             flg += 31 - ((0x78u << 8 | flg) % 31);
             out.data = {0x78, uint8_t(flg)};
         }
-        size_t used = out.data.size();
-        out.data.resize(used + deflateBound(&z_, uLong(rows_.size())) + 16);
-        z_.next_in = rows_.data();
-        z_.avail_in = uInt(rows_.size());
-        for (;;) {
-            z_.next_out = out.data.data() + used;
-            z_.avail_out = uInt(out.data.size() - used);
-            const int result = deflate(&z_, last ? Z_FINISH : Z_SYNC_FLUSH);
-            used = out.data.size() - z_.avail_out;
-            if (result == Z_STREAM_ERROR) return false;
-            if (last ? result == Z_STREAM_END : (z_.avail_in == 0 && z_.avail_out > 0)) break;
-            out.data.resize(out.data.size() * 2);
-        }
-        out.data.resize(used);
+        out.data.insert(out.data.end(), deflated_.begin(), deflated_.begin() + std::ptrdiff_t(used));
         static const uint8_t kIdat[4] = {'I', 'D', 'A', 'T'};
         out.crc = crcOf(crcOf(0, kIdat, 4), out.data.data(), out.data.size());
         return true;
@@ -158,7 +161,7 @@ public:
 private:
     z_stream z_{};
     bool ready_ = false;
-    std::vector<uint8_t> rows_;
+    std::vector<uint8_t> rows_, deflated_;
 };
 
 void putBigEndian(uint8_t* to, uint32_t value) {
@@ -487,7 +490,7 @@ void PngWriter::run() {
         --busy_;
         if (spare_.size() < kSparePictures) spare_.push_back(std::move(finished.pixels));
         for (PngStrip& strip : finished.strips) {
-            if (spareStrips_.size() < 64) spareStrips_.push_back(std::move(strip.data));
+            if (spareStrips_.size() < kSpareStrips) spareStrips_.push_back(std::move(strip.data));
         }
         writing_.erase(std::find(writing_.begin(), writing_.end(), finished.path));
         if (!ok) failures_.emplace_back(finished.number, finished.where + error);
