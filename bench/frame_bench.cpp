@@ -16,6 +16,9 @@
 // each case is run five times and the median of the five reported, as the
 // machine is shared.
 //
+// The NoPeer cases run the airliner at scale 1 without the peer, for frame
+// and copy as a renderer drawing frame after frame meets them.
+//
 // Placements<N> places N gauges (the airliner's, taken in turn) on one large
 // canvas, every one changing each frame: the time per placement should stay
 // flat from 10 to 1,000.
@@ -272,7 +275,7 @@ void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<ca
 
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-void SideBySide(benchmark::State& state, const std::string& file, double scale, Change change) {
+void SideBySide(benchmark::State& state, const std::string& file, double scale, Change change, bool withPeer = true) {
     PanelUnderTest p(file, scale);
     if (!p.loaded()) {
         state.SkipWithError("the panel did not load");
@@ -300,7 +303,7 @@ void SideBySide(benchmark::State& state, const std::string& file, double scale, 
         auto t1 = Clock::now();
         copyPixels(drawn, copy, p.canvas->damage());
         auto t2 = Clock::now();
-        peer.drawPanel(peerCr, p.canvas->width(), p.canvas->height(), *p.window, p.placements);
+        if (withPeer) peer.drawPanel(peerCr, p.canvas->width(), p.canvas->height(), *p.window, p.placements);
         cairo_surface_flush(peerSurface);
         auto t3 = Clock::now();
         frame += t1 - t0;
@@ -311,9 +314,11 @@ void SideBySide(benchmark::State& state, const std::string& file, double scale, 
     const double n = double(state.iterations());
     state.counters["frame_us"] = micros(frame) / n;
     state.counters["copy_us"] = micros(copied) / n;
-    state.counters["peer_us"] = micros(naive) / n;
     state.counters["frame/copy"] = copied.count() > 0 ? double(frame.count()) / double(copied.count()) : 0;
-    state.counters["peer/frame"] = frame.count() > 0 ? double(naive.count()) / double(frame.count()) : 0;
+    if (withPeer) {
+        state.counters["peer_us"] = micros(naive) / n;
+        state.counters["peer/frame"] = frame.count() > 0 ? double(naive.count()) / double(frame.count()) : 0;
+    }
     state.counters["dirty_kpx"] = pixels / n / 1000;
     state.counters["moving"] = p.moving;
     cairo_destroy(peerCr);
@@ -365,6 +370,15 @@ int main(int argc, char** argv) {
                 })->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
             }
         }
+    }
+    // The airliner at scale 1 without the peer between frames, whose 5 ms
+    // of drawing leave the caches cold for the frame and the copy: frame
+    // and copy as a renderer drawing frame after frame sees them.
+    for (const auto& [what, change] : changes) {
+        const std::string title = std::string("Airliner/x1/") + what + "/NoPeer";
+        benchmark::RegisterBenchmark(title.c_str(), [change](benchmark::State& s) {
+            SideBySide(s, "airliner.cfg", 1, change, false);
+        })->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
     }
     benchmark::RegisterBenchmark("Placements", Placements)
         ->Arg(10)
