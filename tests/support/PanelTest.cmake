@@ -64,9 +64,11 @@ function(add_panel_test name)
   # properties.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   set(properties "LABELS [==[${PT_LABELS}]==]")
-  if(PT_ENVIRONMENT)
-    string(APPEND properties " ENVIRONMENT [==[${PT_ENVIRONMENT}]==]")
-  endif()
+  # What a test's program remembers for its user (the window layouts) goes
+  # into the build's own folder, never the home of whoever runs the tests; a
+  # test that looks at it sets its own.
+  list(PREPEND PT_ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
+  string(APPEND properties " ENVIRONMENT [==[${PT_ENVIRONMENT}]==]")
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(WRITE ${script} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
