@@ -27,7 +27,6 @@
 #include "host/render/panel_canvas.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
-#include "host/render/workers.h"
 #include "host/sim/clock.h"
 #include "host/sim/simulation.h"
 #include "host/scenario/scenario.h"
@@ -246,78 +245,36 @@ private:
     bool visible_ = false;
 };
 
-// One canvas per shown window; a picture of the panel is the main window's
-// canvas with the other shown windows over it.
+// The panel's picture (host/window/panel_picture.h: one canvas per shown
+// window, the main one with the others over it) drawn for snapshots.
 class Pictures {
 public:
     Pictures(host::Host& host, host::Panel& panel, bool night, bool design)
-        : host_(host), panel_(panel), design_(design) {
-        lighting_.night = night;
-        host::window::applyPanelTints(panel, lighting_);
         // One picture cache for all the windows: a picture two windows show
         // is converted once.
-        auto pictures = std::make_shared<host::render::PictureCache>();
-        for (size_t w = 0; w < panel.windows().size(); ++w) {
-            const host::PanelWindow& window = panel.windows()[w];
-            if (!window.shown) continue;
-            auto canvas = std::make_unique<host::render::PanelCanvas>(int(std::lround(window.device.width)),
-                                                                      int(std::lround(window.device.height)), pictures);
-            canvas->setBackground(window.backgroundColour, window.background.get());
-            Layer layer{.window = w, .canvas = std::move(canvas)};
-            for (const host::PanelPlacement& p : panel.placements()) {
-                if (size_t(p.window) != w) continue;
-                layer.placements.push_back({&p.gauge->display, p.device.x - window.device.x, p.device.y - window.device.y,
-                                            p.device.width, p.device.height});
-            }
-            layers_.push_back(std::move(layer));
-        }
+        : host_(host), panel_(panel), design_(design), picture_(panel, std::make_shared<host::render::PictureCache>()) {
+        lighting_.night = night;
+        host::window::applyPanelTints(panel, lighting_);
     }
 
     void setNight(bool night) { lighting_.night = night; }
 
-    ~Pictures() {
-        if (composite_) cairo_surface_destroy(composite_);
-    }
+    int width() const { return picture_.width(); }
+    int height() const { return picture_.height(); }
 
-    int width() const { return layers_[0].canvas->width(); }
-    int height() const { return layers_[0].canvas->height(); }
-
-    // The panel as it is now: the main window's canvas, or a picture of it
-    // with the other shown windows over it. Owned by this.
+    // The panel as it is now, with the design overlay when asked for. Owned
+    // by this.
     cairo_surface_t* draw() {
         host_.buildDisplayLists();
-        for (Layer& layer : layers_) layer.canvas->render(layer.placements, lighting_);
-        if (layers_.size() == 1 && !design_) return layers_[0].canvas->surface();
-        if (!composite_) composite_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
-        // The main window, the picture's size at its corner, is copied on
-        // several threads (the picture is megabytes); the other windows are
-        // painted over it.
-        const host::Rect& mainAt = panel_.windows()[layers_[0].window].device;
-        const bool copied = std::lround(mainAt.x) == 0 && std::lround(mainAt.y) == 0;
-        if (copied) {
-            cairo_surface_t* main = layers_[0].canvas->surface();
-            const size_t stride = size_t(cairo_image_surface_get_stride(composite_));
-            const unsigned char* from = cairo_image_surface_get_data(main);
-            unsigned char* to = cairo_image_surface_get_data(composite_);
-            cairo_surface_flush(composite_);
-            host::render::Workers::forRows(size_t(height()), stride, int(host::render::Workers::shared().count() + 1),
-                                           [&](size_t first, size_t end) {
-                                               std::memcpy(to + first * stride, from + first * stride,
-                                                           (end - first) * stride);
-                                           });
-            cairo_surface_mark_dirty(composite_);
+        picture_.render(lighting_);
+        cairo_surface_t* picture = picture_.picture(design_);
+        if (design_) {
+            cairo_t* cr = cairo_create(picture);
+            host::window::drawDesignOverlay(cr, panel_);
+            cairo_destroy(cr);
+            cairo_surface_flush(picture);
         }
-        cairo_t* cr = cairo_create(composite_);
-        for (Layer& layer : layers_) {
-            if (copied && &layer == &layers_[0]) continue;
-            const host::Rect& at = panel_.windows()[layer.window].device;
-            cairo_set_source_surface(cr, layer.canvas->surface(), std::round(at.x), std::round(at.y));
-            cairo_paint(cr);
-        }
-        if (design_) host::window::drawDesignOverlay(cr, panel_);
-        cairo_destroy(cr);
-        cairo_surface_flush(composite_);
-        return composite_;
+        return picture;
     }
 
     // Draws the picture and hands it to the PNG writer; a failure to
@@ -334,18 +291,12 @@ public:
     std::vector<std::string> finish() { return writer_.finish(); }
 
 private:
-    struct Layer {
-        size_t window = 0;
-        std::unique_ptr<host::render::PanelCanvas> canvas;
-        std::vector<host::render::Placement> placements;
-    };
     host::Host& host_;
     host::Panel& panel_;
     bool design_;
+    host::window::PanelPicture picture_;
     host::render::Lighting lighting_;
-    std::vector<Layer> layers_;
     host::render::PngWriter writer_;
-    cairo_surface_t* composite_ = nullptr;
 };
 
 // Ctrl+C during a video run ends the run at the next frame, so the video is

@@ -59,30 +59,18 @@ void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<ca
     unsigned char* target = cairo_image_surface_get_data(to);
     const size_t stride = size_t(cairo_image_surface_get_stride(from));
     for (const cairo_rectangle_int_t& r : rects) {
-        Workers::forRows(size_t(r.height), size_t(r.width) * 4, threads, [&](size_t first, size_t end) {
-            for (size_t y = size_t(r.y) + first; y < size_t(r.y) + end; ++y) {
-                const size_t at = y * stride + size_t(r.x) * 4;
-                std::memcpy(target + at, source + at, size_t(r.width) * 4);
-            }
-        });
+        const size_t at = size_t(r.y) * stride + size_t(r.x) * 4;
+        Workers::copyRows(source + at, stride, target + at, stride, size_t(r.height), size_t(r.width) * 4, threads);
     }
     cairo_surface_mark_dirty(to);
 }
 
-// Multiplies each colour channel of premultiplied pixels by the tint's,
-// rounded as a tinted picture is (pictures.h); alpha is left as it is.
+// Multiplies each colour channel of premultiplied pixels by the tint's, as
+// a tinted picture is; alpha is left as it is.
 void tintPixels(uint32_t* pixels, size_t count, Tint tint) {
-    uint32_t red[256], green[256], blue[256];
-    const uint32_t tr = tint.colour & 0xFF, tg = (tint.colour >> 8) & 0xFF, tb = (tint.colour >> 16) & 0xFF;
-    for (uint32_t v = 0; v < 256; ++v) {
-        red[v] = ((v * tr + 127) / 255) << 16;
-        green[v] = ((v * tg + 127) / 255) << 8;
-        blue[v] = (v * tb + 127) / 255;
-    }
+    const TintTables tables(tint);
     for (size_t i = 0; i < count; ++i) {
-        const uint32_t p = pixels[i];
-        if (p == 0) continue;
-        pixels[i] = (p & 0xFF000000u) | red[(p >> 16) & 0xFF] | green[(p >> 8) & 0xFF] | blue[p & 0xFF];
+        if (pixels[i] != 0) pixels[i] = (pixels[i] & 0xFF000000u) | tables(pixels[i]);
     }
 }
 

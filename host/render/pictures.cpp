@@ -29,15 +29,7 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    // Colour is 0x00BBGGRR; the picture's pixels are 0x00RRGGBB. A tint is
-    // a table for each channel, each entry already in its place.
-    const uint32_t tr = channel(tint.colour, 0), tg = channel(tint.colour, 8), tb = channel(tint.colour, 16);
-    uint32_t red[256], green[256], blue[256];
-    for (uint32_t v = 0; v < 256; ++v) {
-        red[v] = scaled(v, tr) << 16;
-        green[v] = scaled(v, tg) << 8;
-        blue[v] = scaled(v, tb);
-    }
+    const TintTables tables(tint);
     const bool plain = tint.none();
     const uint32_t black = keyBlack ? 0 : 0xFF000000u;
     for (int y = 0; y < h; ++y) {
@@ -51,7 +43,7 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint)
         } else {
             for (int x = 0; x < w; ++x) {
                 const uint32_t p = from[x] & 0x00FFFFFFu;
-                row[x] = p ? 0xFF000000u | red[p >> 16] | green[(p >> 8) & 0xFF] | blue[p & 0xFF] : black;
+                row[x] = p ? 0xFF000000u | tables(p) : black;
             }
         }
     }
@@ -100,6 +92,16 @@ cairo_surface_t* makeShapeSurface(const Image& image, bool openWhenBlank) {
 }
 
 }  // namespace
+
+TintTables::TintTables(Tint tint) {
+    // Colour is 0x00BBGGRR; the words are 0x00RRGGBB.
+    const uint32_t tr = channel(tint.colour, 0), tg = channel(tint.colour, 8), tb = channel(tint.colour, 16);
+    for (uint32_t v = 0; v < 256; ++v) {
+        red[v] = scaled(v, tr) << 16;
+        green[v] = scaled(v, tg) << 8;
+        blue[v] = scaled(v, tb);
+    }
+}
 
 Rgb tinted(Colour colour, Tint tint) {
     auto one = [&](int shift) { return double(scaled(channel(colour, shift), channel(tint.colour, shift))) / 255.0; };

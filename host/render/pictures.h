@@ -38,6 +38,17 @@ struct Tint {
     bool operator==(const Tint&) const = default;
 };
 
+// A tint as a table for each channel of a 0x00RRGGBB word (or of Cairo's
+// premultiplied pixels, whose alpha it leaves alone): each value times the
+// tint's channel / 255, rounded, already in its place.
+struct TintTables {
+    explicit TintTables(Tint tint);
+    uint32_t operator()(uint32_t rgb) const {
+        return red[(rgb >> 16) & 0xFF] | green[(rgb >> 8) & 0xFF] | blue[rgb & 0xFF];
+    }
+    uint32_t red[256], green[256], blue[256];
+};
+
 // A colour word as Cairo's red, green and blue, tinted.
 struct Rgb {
     double red, green, blue;

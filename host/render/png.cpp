@@ -405,12 +405,8 @@ bool PngWriter::write(cairo_surface_t* surface, const std::string& path, std::st
     }
     const size_t bytes = size_t(job.stride) * size_t(job.height);
     if (job.pixels.size < bytes) job.pixels = {std::make_unique_for_overwrite<uint8_t[]>(bytes), bytes};
-    uint8_t* to = job.pixels.data.get();
-    Workers::forRows(size_t(job.height), size_t(job.stride), int(Workers::shared().count() + 1),
-                     [&](size_t first, size_t end) {
-                         std::memcpy(to + first * size_t(job.stride), data + first * size_t(job.stride),
-                                     (end - first) * size_t(job.stride));
-                     });
+    Workers::copyRows(data, size_t(job.stride), job.pixels.data.get(), size_t(job.stride), size_t(job.height),
+                      size_t(job.stride));
     job.path = path;
     job.where = where;
     {

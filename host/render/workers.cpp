@@ -1,6 +1,7 @@
 #include "host/render/workers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace host::render {
 
@@ -52,6 +53,14 @@ size_t Workers::pieceRows(size_t count, size_t bytesPerRow, int threads) {
     constexpr size_t kPieceBytes = 512 * 1024;
     if (threads <= 1 || count * bytesPerRow < 2 * kPieceBytes) return 0;
     return std::max<size_t>(1, kPieceBytes / std::max<size_t>(bytesPerRow, 1));
+}
+
+void Workers::copyRows(const uint8_t* from, size_t fromStride, uint8_t* to, size_t toStride, size_t rows, size_t bytes,
+                       int threads) {
+    if (threads <= 0) threads = int(shared().count() + 1);
+    forRows(rows, bytes, threads, [&](size_t first, size_t end) {
+        for (size_t y = first; y < end; ++y) std::memcpy(to + y * toStride, from + y * fromStride, bytes);
+    });
 }
 
 void Workers::run(size_t tasks, size_t helpers, const std::function<void(size_t, size_t)>& job) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -37,6 +38,12 @@ public:
     // most `threads` - 1 of the shared threads for megabytes (copies and
     // fills of whole pictures, whose fresh pages cost the system time best
     // spent on several cores).
+    // Copies `rows` rows of `bytes` bytes each, rows `fromStride` and
+    // `toStride` bytes apart, shared out as forRows() does; `threads` 0 for
+    // every shared thread.
+    static void copyRows(const uint8_t* from, size_t fromStride, uint8_t* to, size_t toStride, size_t rows,
+                         size_t bytes, int threads = 0);
+
     template <class Rows>
     static void forRows(size_t count, size_t bytesPerRow, int threads, Rows&& rows) {
         const size_t piece = pieceRows(count, bytesPerRow, threads);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/render/workers.h"
+
 namespace host::window {
 
 PanelPicture::PanelPicture(Panel& panel, std::shared_ptr<render::PictureCache> pictures) {
@@ -58,6 +60,31 @@ void PanelPicture::paint(cairo_t* cr) {
         cairo_paint(cr);
     }
     cairo_restore(cr);
+}
+
+cairo_surface_t* PanelPicture::picture(bool ownSurface) {
+    if (layers_.empty()) return nullptr;
+    cairo_surface_t* main = layers_[0].canvas->surface();
+    if (layers_.size() == 1 && !ownSurface) return main;
+    if (!composite_) composite_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
+    cairo_surface_t* to = composite_.get();
+    const bool copied = std::lround(layers_[0].at.x) == 0 && std::lround(layers_[0].at.y) == 0;
+    if (copied) {
+        cairo_surface_flush(to);
+        render::Workers::copyRows(cairo_image_surface_get_data(main), size_t(cairo_image_surface_get_stride(main)),
+                                  cairo_image_surface_get_data(to), size_t(cairo_image_surface_get_stride(to)),
+                                  size_t(height_), size_t(width_) * 4);
+        cairo_surface_mark_dirty(to);
+    }
+    cairo_t* cr = cairo_create(to);
+    for (Layer& layer : layers_) {
+        if (copied && &layer == &layers_[0]) continue;
+        cairo_set_source_surface(cr, layer.canvas->surface(), std::round(layer.at.x), std::round(layer.at.y));
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(to);
+    return to;
 }
 
 void PanelPicture::invalidate() {

@@ -32,6 +32,12 @@ public:
     int render(const render::Lighting& lighting);
     // Paints the canvases as they are now, the main one at (0, 0).
     void paint(cairo_t* cr);
+    // The canvases as they are now as one picture: the main canvas itself
+    // when it is the only one, unless `ownSurface` asks for a surface to draw
+    // over; else a surface this keeps, the main canvas copied into it on
+    // several threads (it is megabytes) and the others painted over it.
+    // Owned by this, and drawn again by the next call.
+    cairo_surface_t* picture(bool ownSurface = false);
     // Forgets what the canvases drew, so the next render draws all.
     void invalidate();
 
@@ -45,6 +51,7 @@ private:
     };
     std::vector<Layer> layers_;
     int width_ = 1, height_ = 1;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> composite_{nullptr, cairo_surface_destroy};
 };
 
 // The panel file's [Color] tints, where it gives them, into `lighting`:
