@@ -43,9 +43,13 @@ const std::vector<uint32_t>& feedFailureKeys() {
     return keys;
 }
 
+uint16_t propertyPortOf(const FeedSettings& settings) {
+    return settings.propertyPort ? settings.propertyPort : uint16_t(settings.peer.port + 1);
+}
+
 FlightGearFeed::FlightGearFeed(const FeedSettings& settings, Log& log)
     : settings_(settings), log_(log), buffer_(kLongestPacket + 1) {
-    if (settings_.propertyPort == 0) settings_.propertyPort = uint16_t(settings_.peer.port + 1);
+    settings_.propertyPort = propertyPortOf(settings_);
     Endpoint server = settings_.peer;
     server.port = settings_.propertyPort;
     server.text = addressText(server.address) + ":" + std::to_string(server.port);
@@ -236,7 +240,7 @@ void FlightGearFeed::keyEvent(Simulation& sim, uint32_t id, int32_t) {
         if (set.afterSeconds > 0) {
             due_.push_back({now + set.afterSeconds, set});
         } else {
-            line_.send("set " + set.path + " " + number(set.value));
+            sendSet(set.path, set.value);
         }
     }
 }
@@ -250,9 +254,13 @@ void FlightGearFeed::sendControls(Simulation& sim) {
     for (size_t i = 0; i < controls.size(); ++i) {
         const double value = controls[i].valueFor(sim.variables().number(controls[i].variable));
         if (!first && value == controlsSent_[i]) continue;
-        if (!first) line_.send("set " + std::string(controls[i].path) + " " + number(value));
+        if (!first) sendSet(controls[i].path, value);
         controlsSent_[i] = value;
     }
+}
+
+void FlightGearFeed::sendSet(std::string_view path, double value) {
+    line_.send("set " + std::string(path) + " " + number(value));
 }
 
 void FlightGearFeed::sendDue(double now) {
@@ -261,7 +269,7 @@ void FlightGearFeed::sendDue(double now) {
             ++i;
             continue;
         }
-        line_.send("set " + due_[i].set.path + " " + number(due_[i].set.value));
+        sendSet(due_[i].set.path, due_[i].set.value);
         due_.erase(due_.begin() + std::ptrdiff_t(i));
     }
 }

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/base/log.h"
@@ -34,7 +35,7 @@ inline constexpr uint16_t kDefaultPort = 5500;   // ours, for FlightGear's packe
 
 struct FeedSettings {
     Endpoint peer;               // FlightGear's address, and the UDP port we listen on
-    uint16_t propertyPort = 0;   // FlightGear's property server (--telnet); 0: peer.port + 1
+    uint16_t propertyPort = 0;   // FlightGear's property server (--telnet); 0: propertyPortOf()
     double lostSeconds = 5.0;
     double notAnsweringSeconds = 20.0;
     double reconnectSeconds = 2.0;   // the property server tried again after this
@@ -43,6 +44,10 @@ struct FeedSettings {
 // The failure keys of every instrument kind of ours: set while the feed is
 // down, so each instrument is flagged or frozen as its failure shows.
 const std::vector<uint32_t>& feedFailureKeys();
+
+// The property server's port the settings name: propertyPort, else the
+// one after the peer's.
+uint16_t propertyPortOf(const FeedSettings& settings);
 
 class FlightGearFeed : public LiveSource {
 public:
@@ -71,9 +76,6 @@ public:
     const Counts& counts() const { return counts_; }
     // Packets are coming in.
     bool receiving() const { return receiving_; }
-    // The last state accepted, field by field.
-    const Sample& latest() const { return latest_; }
-    const FeedSettings& settings() const { return settings_; }
     // The UDP port listened on (settings' port, or the one chosen for port 0).
     uint16_t listeningPort() const { return socket_.port(); }
     bool propertyServerConnected() const { return line_.connected(); }
@@ -84,6 +86,8 @@ private:
     void drop(Drop kind, const std::string& detail, double now);
     void showFailed(Simulation& sim, bool failed);
     void sendDue(double now);
+    // Queues "set PATH VALUE" for the property server.
+    void sendSet(std::string_view path, double value);
     void sendControls(Simulation& sim);
     void warn(int kind, const std::string& text, double now);
 
@@ -96,7 +100,6 @@ private:
     bool haveSample_ = false;
     bool receiving_ = false;
     bool failedShown_ = false;
-    bool timeOfDaySet_ = false;
     double startedAt_ = -1;
     double lastPacketAt_ = 0;
     double notAnsweringWarnedAt_ = -1;

@@ -72,17 +72,6 @@ const std::array<FieldInfo, kFieldCount>& fields() {
     return all;
 }
 
-const char* describe(PacketFault fault) {
-    switch (fault) {
-    case PacketFault::None: return "good";
-    case PacketFault::NotOurs: return "not a panelhost packet";
-    case PacketFault::Short: return "short";
-    case PacketFault::Long: return "long";
-    case PacketFault::Malformed: return "malformed";
-    }
-    return "?";
-}
-
 namespace {
 
 // One field's text as a number of its kind. A number FlightGear cannot have
@@ -108,7 +97,7 @@ PacketFault parsePacket(std::string_view packet, Sample& out, int& badField) {
     badField = -1;
     if (packet.size() > kLongestPacket) return PacketFault::Long;
     if (packet.substr(0, kPacketWord.size()) != kPacketWord) return PacketFault::NotOurs;
-    if (packet.empty() || packet.back() != '\n') return PacketFault::Malformed;
+    if (packet.back() != '\n') return PacketFault::Malformed;
     std::string_view rest = packet.substr(kPacketWord.size(), packet.size() - kPacketWord.size() - 1);
     Sample sample;
     const auto& table = fields();

@@ -109,8 +109,6 @@ enum class PacketFault {
     Malformed,    // a field that is not a number of its kind, or no line end
 };
 
-const char* describe(PacketFault fault);
-
 // Reads one datagram. On PacketFault::None `out` holds every field, each good
 // or refused; on a fault `out` is left as it was and `badField` names the
 // field at fault (Malformed) or -1.

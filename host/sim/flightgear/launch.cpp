@@ -56,7 +56,7 @@ std::vector<std::string> flightGearOptions(const FeedSettings& settings, const s
     std::vector<std::string> options = {
         "--data=" + protocolFolder(),
         "--generic=socket,out,20," + ourAddress + "," + std::to_string(settings.peer.port) + ",udp,panelhost",
-        "--telnet=" + std::to_string(settings.propertyPort ? settings.propertyPort : settings.peer.port + 1),
+        "--telnet=" + std::to_string(propertyPortOf(settings)),
     };
     options.insert(options.end(), extra.begin(), extra.end());
     return options;

@@ -4,9 +4,11 @@
 #include <unordered_map>
 
 #include "framework/ids.h"
+#include "host/sim/airframe/airframe.h"
 #include "host/sim/flight/flight_variables.h"
 #include "host/sim/flightgear/units.h"
 #include "host/sim/key_events.h"
+#include "host/sim/radio/earth.h"
 #include "host/sim/simulation.h"
 
 namespace host::flightgear {
@@ -14,7 +16,6 @@ namespace host::flightgear {
 namespace {
 
 constexpr double kControl = 16384;      // our full travel of a lever or a flight control
-constexpr double kFullTravel = 16383;   // our trim, flaps, airbrake
 constexpr double kStarterSeconds = 6;   // as long as our starter cranks
 
 using Out = std::vector<PropertySet>;
@@ -63,8 +64,7 @@ void nav2Course(Simulation& sim, const Reported&, Out& out) {
 void gyro(Simulation& sim, const Reported& fg, Out& out) {
     // Without FlightGear's reading there is nothing to move it from.
     if (!fg.good[fGyroHeading] || !fg.good[fGyroOffset]) return;
-    double turn = wrapDegrees(number(sim, var::heading) - fg.value[fGyroHeading]);
-    if (turn > 180) turn -= 360;
+    const double turn = radio::wrap180(number(sim, var::heading) - fg.value[fGyroHeading]);
     const double offset = fg.value[fGyroOffset] + turn;
     out.push_back({"/instrumentation/heading-indicator/offset-deg", offset, fGyroOffset});
     // The gyro's reading follows the offset: held at ours until it does.
@@ -107,17 +107,17 @@ void generator(Simulation& sim, const Reported&, Out& out) {
 // The airliner's flap lever selects a notch; the jet's knob moves the flaps
 // to one: either way FlightGear is given the position chosen.
 void flapLever(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/flaps", sim.airframe().flapTarget / kFullTravel});
+    out.push_back({"/controls/flight/flaps", sim.airframe().flapTarget / airframe::kFullTravel});
 }
 void flapKnob(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/flaps", number(sim, var::flapPosition) / kFullTravel});
+    out.push_back({"/controls/flight/flaps", number(sim, var::flapPosition) / airframe::kFullTravel});
 }
 void gear(Simulation& sim, const Reported&, Out& out) {
     const double travel = sim.systemState(key::gearLever);
     out.push_back({"/controls/gear/gear-down", travel < 0 ? 0.0 : 1.0});
 }
 void airbrake(Simulation& sim, const Reported&, Out& out) {
-    out.push_back({"/controls/flight/speedbrake", number(sim, var::airbrakePosition) / kFullTravel});
+    out.push_back({"/controls/flight/speedbrake", number(sim, var::airbrakePosition) / airframe::kFullTravel});
 }
 void headingBug(Simulation& sim, const Reported&, Out& out) {
     out.push_back({"/autopilot/settings/heading-bug-deg", number(sim, var::setHeading)});
@@ -136,7 +136,7 @@ const std::vector<WatchedControl>& watchedControls() {
         {flightvar::elevator, "elevator_set", "/controls/flight/elevator", -1 / kControl, -1},
         {flightvar::aileron, "aileron_set", "/controls/flight/aileron", 1 / kControl, -1},
         {flightvar::rudder, "rudder_set", "/controls/flight/rudder", -1 / kControl, -1},
-        {var::elevatorTrim, "elevator_trim_set", "/controls/flight/elevator-trim", 1 / kFullTravel, -1},
+        {var::elevatorTrim, "elevator_trim_set", "/controls/flight/elevator-trim", 1 / airframe::kFullTravel, -1},
         {var::engine1Throttle, "engine1_throttle_set", "/controls/engines/engine[0]/throttle", 1 / kControl, 0},
         {var::engine2Throttle, "engine2_throttle_set", "/controls/engines/engine[1]/throttle", 1 / kControl, 0},
         {var::engine1Propeller, "engine1_propeller_set", "/controls/engines/engine[0]/propeller-pitch", 1 / kControl, 0},

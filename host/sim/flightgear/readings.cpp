@@ -4,8 +4,10 @@
 #include <initializer_list>
 
 #include "framework/ids.h"
+#include "host/sim/airframe/airframe.h"
 #include "host/sim/engines/twin_engines.h"
 #include "host/sim/flightgear/units.h"
+#include "host/sim/radio/earth.h"
 
 namespace host::flightgear {
 
@@ -19,10 +21,7 @@ constexpr double kBallFullScale = kStandardGravityFps / 4;   // the ball at its 
 constexpr double kGUnits = 600;
 constexpr double kSpeedUnitsPerRpm = 16384.0 / 2400.0;
 constexpr double kManifoldUnitsPerInch = 512;
-constexpr double kAvgasPoundsPerGallon = 6.0;
 constexpr double kRankineOffset = 459.67;
-constexpr double kTankGallons = 202;
-constexpr double kFullTravel = 16383;
 
 class Writer {
 public:
@@ -56,11 +55,11 @@ void writeReadings(const Sample& sample, const Usable& usable, VariableTable& va
     w.set(var::pressureSettingMillibars, {fAltimeterSetting}, w[fAltimeterSetting] * kMillibarsPerInch);
     w.set(var::pitch, {fPitch}, w[fPitch]);
     w.set(var::bank, {fBank}, w[fBank]);
-    w.set(var::trueHeading, {fTrueHeading}, wrapDegrees(w[fTrueHeading]));
-    w.set(var::magneticHeading, {fMagneticHeading}, wrapDegrees(w[fMagneticHeading]));
-    w.set(var::rmiCardHeading, {fMagneticHeading}, wrapDegrees(360 - w[fMagneticHeading]));
-    w.set(var::heading, {fGyroHeading}, wrapDegrees(w[fGyroHeading]));
-    w.set(var::groundTrack, {fTrack}, wrapDegrees(w[fTrack]));
+    w.set(var::trueHeading, {fTrueHeading}, radio::wrap360(w[fTrueHeading]));
+    w.set(var::magneticHeading, {fMagneticHeading}, radio::wrap360(w[fMagneticHeading]));
+    w.set(var::rmiCardHeading, {fMagneticHeading}, radio::wrap360(360 - w[fMagneticHeading]));
+    w.set(var::heading, {fGyroHeading}, radio::wrap360(w[fGyroHeading]));
+    w.set(var::groundTrack, {fTrack}, radio::wrap360(w[fTrack]));
     w.set(var::airspeed, {fAirspeed}, std::max(0.0, w[fAirspeed]));
     w.set(var::groundSpeed, {fGroundSpeed}, w[fGroundSpeed]);
     w.set(var::verticalSpeed, {fVerticalSpeed}, w[fVerticalSpeed] * 60 * kVerticalSpeedPerFpm);
@@ -74,25 +73,25 @@ void writeReadings(const Sample& sample, const Usable& usable, VariableTable& va
     w.set(var::engine1Speed, {fEngine1Rpm}, w[fEngine1Rpm] * kSpeedUnitsPerRpm);
     w.set(var::engine1Gate, {fEngine1Rpm}, w[fEngine1Rpm] * kSpeedUnitsPerRpm);
     w.set(var::engine1Manifold, {fEngine1Manifold}, w[fEngine1Manifold] * kManifoldUnitsPerInch);
-    w.set(var::engine1FuelFlow, {fEngine1FuelFlow}, w[fEngine1FuelFlow] * kAvgasPoundsPerGallon);
+    w.set(var::engine1FuelFlow, {fEngine1FuelFlow}, w[fEngine1FuelFlow] * fuel::kPoundsPerGallon);
     w.set(var::exhaustGasTemperature, {fEngine1Egt}, w[fEngine1Egt] + kRankineOffset);
     w.set(var::engine2Speed, {fEngine2Rpm}, w[fEngine2Rpm] * kSpeedUnitsPerRpm);
     w.set(var::engine2Gate, {fEngine2Rpm}, w[fEngine2Rpm] * kSpeedUnitsPerRpm);
     w.set(var::engine2Manifold, {fEngine2Manifold}, w[fEngine2Manifold] * kManifoldUnitsPerInch);
-    w.set(var::engine2FuelFlow, {fEngine2FuelFlow}, w[fEngine2FuelFlow] * kAvgasPoundsPerGallon);
-    w.set(var::fuelLeftMain, {fTank1}, w[fTank1] / kTankGallons * fuel::kFullTank);
-    w.set(var::fuelRightMain, {fTank2}, w[fTank2] / kTankGallons * fuel::kFullTank);
-    w.set(var::fuelLeftAux, {fTank3}, w[fTank3] / kTankGallons * fuel::kFullTank);
-    w.set(var::fuelRightAux, {fTank4}, w[fTank4] / kTankGallons * fuel::kFullTank);
+    w.set(var::engine2FuelFlow, {fEngine2FuelFlow}, w[fEngine2FuelFlow] * fuel::kPoundsPerGallon);
+    w.set(var::fuelLeftMain, {fTank1}, w[fTank1] / fuel::kTankGallons * fuel::kFullTank);
+    w.set(var::fuelRightMain, {fTank2}, w[fTank2] / fuel::kTankGallons * fuel::kFullTank);
+    w.set(var::fuelLeftAux, {fTank3}, w[fTank3] / fuel::kTankGallons * fuel::kFullTank);
+    w.set(var::fuelRightAux, {fTank4}, w[fTank4] / fuel::kTankGallons * fuel::kFullTank);
     w.set(var::fuelQuantityFraction, {fTank1Fraction}, w[fTank1Fraction]);
 
     // Gear and flaps: FlightGear's first gear unit is the one the gear
     // reading shows, the next two the left and right legs.
-    w.set(var::gearPosition, {fGear1}, w[fGear1] * kFullTravel);
-    w.set(var::gearLights, {fGear2}, w[fGear2] * kFullTravel);
-    w.set(var::gearSecond, {fGear3}, w[fGear3] * kFullTravel);
-    w.set(var::flapPosition, {fFlaps}, w[fFlaps] * kFullTravel);
-    w.set(var::flapLever, {fFlaps}, w[fFlaps] * kFullTravel);
+    w.set(var::gearPosition, {fGear1}, w[fGear1] * airframe::kFullTravel);
+    w.set(var::gearLights, {fGear2}, w[fGear2] * airframe::kFullTravel);
+    w.set(var::gearSecond, {fGear3}, w[fGear3] * airframe::kFullTravel);
+    w.set(var::flapPosition, {fFlaps}, w[fFlaps] * airframe::kFullTravel);
+    w.set(var::flapLever, {fFlaps}, w[fFlaps] * airframe::kFullTravel);
 
     // Radios.
     w.set(var::comFrequency, {fComFrequency}, megahertzToBcd(w[fComFrequency]));
@@ -104,7 +103,7 @@ void writeReadings(const Sample& sample, const Usable& usable, VariableTable& va
 
     // Navigation receivers. The needles are FlightGear's -1 to 1 of full
     // scale; its glideslope needle is positive up, ours positive down.
-    w.set(var::nav1Course, {fNav1Course}, wrapDegrees(w[fNav1Course]));
+    w.set(var::nav1Course, {fNav1Course}, radio::wrap360(w[fNav1Course]));
     w.set(var::nav1CourseDeviation, {fNav1Deviation}, w[fNav1Deviation] * 127);
     w.set(var::nav1GlideslopeDeviation, {fNav1Glideslope}, -w[fNav1Glideslope] * 127);
     const auto toFrom = [&](Field inRange, Field to, Field from) {
@@ -114,13 +113,13 @@ void writeReadings(const Sample& sample, const Usable& usable, VariableTable& va
     w.set(var::nav1ToFrom, {fNav1InRange, fNav1To, fNav1From}, toFrom(fNav1InRange, fNav1To, fNav1From));
     w.set(var::nav1GlideslopeReceived, {fNav1InRange, fNav1HasGlideslope, fNav1GlideslopeInRange},
           w.flag(fNav1InRange) && w.flag(fNav1HasGlideslope) && w.flag(fNav1GlideslopeInRange) ? 1 : 0);
-    w.set(var::nav2Course, {fNav2Course}, wrapDegrees(w[fNav2Course]));
+    w.set(var::nav2Course, {fNav2Course}, radio::wrap360(w[fNav2Course]));
     w.set(var::nav2CourseDeviation, {fNav2Deviation}, w[fNav2Deviation] * 127);
     w.set(var::nav2ToFrom, {fNav2InRange, fNav2To, fNav2From}, toFrom(fNav2InRange, fNav2To, fNav2From));
     w.set(var::dmeMilesReading, {fDmeDistance, fDmeInRange}, w.flag(fDmeInRange) ? w[fDmeDistance] : 0);
     w.set(var::dmeMilesBarReading, {fDmeInRange}, w.flag(fDmeInRange) ? 10 : 0);
     // Without a station the ADF needle lies at 90, as our receivers leave it.
-    w.set(var::adfBearing, {fAdfBearing, fAdfInRange}, w.flag(fAdfInRange) ? wrapDegrees(w[fAdfBearing]) : 90);
+    w.set(var::adfBearing, {fAdfBearing, fAdfInRange}, w.flag(fAdfInRange) ? radio::wrap360(w[fAdfBearing]) : 90);
     w.set(var::markerReceived, {fOuterMarker, fMiddleMarker, fInnerMarker},
           w.flag(fInnerMarker) ? 3 : w.flag(fMiddleMarker) ? 2 : w.flag(fOuterMarker) ? 1 : 0);
 }

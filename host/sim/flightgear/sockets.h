@@ -69,7 +69,6 @@ public:
     // lost or a connection failed this step (`error` says why).
     bool step(double now, std::string& error);
     bool connected() const { return state_ == State::Connected; }
-    size_t queuedBytes() const { return out_.size(); }
 
 private:
     enum class State { Idle, Connecting, Connected };

@@ -2,18 +2,11 @@
 
 #include <cmath>
 
+#include "host/sim/radio/earth.h"
+
 namespace host::flightgear {
 
-double wrapDegrees(double degrees) {
-    double d = std::fmod(degrees, 360.0);
-    if (d < 0) d += 360.0;
-    return d;
-}
-
-double degreesApart(double a, double b) {
-    const double d = wrapDegrees(a - b);
-    return d > 180 ? 360 - d : d;
-}
+double degreesApart(double a, double b) { return std::fabs(radio::wrap180(a - b)); }
 
 namespace {
 

@@ -6,9 +6,8 @@
 
 namespace host::flightgear {
 
-// 0 up to 360.
-double wrapDegrees(double degrees);
-// How far apart two headings are, 0 to 180.
+// How far apart two headings are, 0 to 180 (radio::wrap180 brings an angle
+// round the circle).
 double degreesApart(double a, double b);
 
 // A NAV or COM frequency in MHz as our BCD without the leading 1 (108.70 is

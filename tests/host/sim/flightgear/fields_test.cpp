@@ -10,6 +10,7 @@
 #include "fake_flightgear.h"
 #include "host/sim/flightgear/fields.h"
 #include "host/sim/flightgear/units.h"
+#include "host/sim/radio/earth.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(Units, FrequenciesAndCodes) {
     EXPECT_EQ(bcd, 0x7700u);
     EXPECT_EQ(bcdToCode(0x4271), 4271);
     EXPECT_FALSE(codeToBcd(1280, bcd));
-    EXPECT_DOUBLE_EQ(wrapDegrees(-90), 270);
+    EXPECT_DOUBLE_EQ(host::radio::wrap360(-90), 270);
     EXPECT_DOUBLE_EQ(degreesApart(359, 1), 2);
 }
 
