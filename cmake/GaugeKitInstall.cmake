@@ -38,7 +38,8 @@ string(REGEX REPLACE "/$" "" gauges_to_lib "${gauges_to_lib}")
 # The host and its plug-ins.
 set_target_properties(panelhost PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
 install(TARGETS panelhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The video library panelhost loads when a run writes a video, found by its RPATH.
+# The video library panelhost loads when a run writes a video, found in lib/
+# beside the program's bin/ (host/video/video_loader.cpp).
 install(TARGETS panelhost_video LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 get_property(gauge_modules GLOBAL PROPERTY PANEL_GAUGE_MODULES)
 set_target_properties(${gauge_modules} PROPERTIES INSTALL_RPATH "$ORIGIN/${gauges_to_lib}")

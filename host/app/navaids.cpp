@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/base/files.h"
 #include "host/sim/radio/navaid_file.h"
 #include "host/sim/simulation.h"
 
@@ -9,12 +10,9 @@ namespace host::app {
 
 std::string defaultNavaidFile() {
     namespace fs = std::filesystem;
+    const std::string installed = besideProgram(PANEL_INSTALLED_NAVAIDS);
     std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = (program.parent_path() / PANEL_INSTALLED_NAVAIDS).lexically_normal();
-        if (fs::is_regular_file(installed, ec)) return installed.string();
-    }
+    if (!installed.empty() && fs::is_regular_file(installed, ec)) return installed;
     return PANEL_SOURCE_NAVAIDS;
 }
 

@@ -7,8 +7,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace host {
+
+std::string besideProgram(std::string_view relative) {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return (program.parent_path() / relative).lexically_normal().string();
+}
 
 namespace {
 

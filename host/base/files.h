@@ -18,6 +18,11 @@ inline constexpr uint64_t kMaxBackgroundBytes = 64ull << 20;
 inline constexpr uint64_t kMaxNavaidFileBytes = 256ull << 20;
 inline constexpr uint64_t kMaxPluginFileBytes = 256ull << 20;
 
+// `relative` joined to the folder the running program lies in, normalised
+// ("../share/panelhost" from bin/ is the installed share folder); empty when
+// the system does not say where the program lies.
+std::string besideProgram(std::string_view relative);
+
 // Reads the file at `path` into `bytes`. False with what is wrong, without
 // the path ("is a folder", "is not a regular file (a FIFO, socket or
 // device)", "is 5000000 bytes, more than the 4 MiB such a file may be",

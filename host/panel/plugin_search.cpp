@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "host/base/files.h"
 #include "host/core/module.h"
 
 namespace host {
@@ -21,12 +22,10 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 const char* builtGaugeFolder() {
     namespace fs = std::filesystem;
     static const std::string folder = [] {
+        const std::string installed = besideProgram(PANEL_INSTALLED_GAUGES);
         std::error_code ec;
-        const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-        const fs::path beside = ec ? fs::path() : program.parent_path();
-        const fs::path installed = (beside / PANEL_INSTALLED_GAUGES).lexically_normal();
-        if (fs::is_directory(installed, ec)) return installed.string();
-        return (beside / PANEL_BUILT_GAUGES).lexically_normal().string();
+        if (!installed.empty() && fs::is_directory(installed, ec)) return installed;
+        return besideProgram(PANEL_BUILT_GAUGES);
     }();
     return folder.c_str();
 }

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "host/base/files.h"
+
 namespace host::video {
 
 namespace {
@@ -16,9 +18,10 @@ namespace fs = std::filesystem;
 // the build's lib folder, then wherever the loader's own search finds it.
 std::vector<std::string> candidates() {
     std::vector<std::string> paths;
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) paths.push_back((program.parent_path() / PANEL_VIDEO_INSTALLED_DIR / kVideoLibrary).lexically_normal());
+    if (std::string installed = besideProgram((fs::path(PANEL_VIDEO_INSTALLED_DIR) / kVideoLibrary).string());
+        !installed.empty()) {
+        paths.push_back(std::move(installed));
+    }
     paths.push_back((fs::path(PANEL_VIDEO_BUILD_DIR) / kVideoLibrary).string());
     paths.push_back(kVideoLibrary);
     return paths;

@@ -18,6 +18,11 @@ namespace host::window {
 
 namespace {
 
+// A panel window as its user knows it: its title, or its number.
+std::string windowName(const PanelWindow& w) {
+    return w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+}
+
 namespace fs = std::filesystem;
 
 // A loop that falls this far behind its frames (a busy machine, a window
@@ -131,7 +136,7 @@ bool FrontEnd::create(std::string& error) {
         if (options_.oneWindow && i != mainIndex) continue;
         const PanelWindow& w = panel_.windows()[i];
         const bool isMain = i == mainIndex;
-        const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
+        const std::string name = windowName(w);
         const std::string title = isMain ? options_.title : name + " - " + file + " - panelhost";
         auto view = PanelView::open(panel_, int(i), options_.oneWindow, title, placeOf(i, screen),
                                     !isMain && !w.open, pictures_, error);
@@ -402,7 +407,7 @@ void FrontEnd::toggleWindow(int number) {
     }
     if (index < 0) return;
     const PanelWindow& window = panel_.windows()[size_t(index)];
-    const std::string name = window.section.title.empty() ? "window " + std::to_string(number) : window.section.title;
+    const std::string name = windowName(window);
     if (!panel_.setWindowOpen(number, !window.open)) {
         host_.log().info(name + " is the main window and stays");
         return;
@@ -436,8 +441,7 @@ void FrontEnd::toggleFullScreen(PanelView& view) {
         host_.log().warning("full screen: " + why);
     } else {
         const PanelWindow& w = panel_.windows()[size_t(view.panelWindow())];
-        const std::string name = w.section.title.empty() ? "window " + std::to_string(w.section.number) : w.section.title;
-        host_.log().info(name + (view.fullScreen() ? ": full screen" : ": full screen off"));
+        host_.log().info(windowName(w) + (view.fullScreen() ? ": full screen" : ": full screen off"));
     }
     point();
 }
@@ -653,9 +657,8 @@ void FrontEnd::point() {
             const PanelWindow& w = panel_.windows()[i];
             if (int(i) == panel_.mainWindow()) continue;
             const int number = w.section.number;
-            const std::string title = w.section.title.empty() ? "window " + std::to_string(number) : w.section.title;
             overlay_.windowMenu.push_back({number <= 9 ? "Shift+" + std::to_string(number) : std::string(),
-                                           title + (w.open ? " (shown)" : " (hidden)")});
+                                           windowName(w) + (w.open ? " (shown)" : " (hidden)")});
             menuWindows_.push_back(number);
         }
     }
@@ -740,26 +743,19 @@ bool FrontEnd::writePicture(cairo_surface_t* surface, const std::string& path, c
 void FrontEnd::snapshot(const std::string& file, int line) {
     // The panel as a headless render would show it, at the main window's
     // scale: no overlay, and the other open windows over the main one.
-    cairo_surface_t* surface = nullptr;
+    const std::string path = (fs::path(options_.out) / file).string();
+    const std::string where = scenario_.path + ":" + std::to_string(line) + ": ";
     if (options_.oneWindow) {
         main_->picture().render(lighting_);
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, main_->picture().width(), main_->picture().height());
-        cairo_t* cr = cairo_create(surface);
-        main_->picture().paint(cr);
-        cairo_destroy(cr);
-    } else {
-        panel_.layout(main_->scale());
-        PanelPicture whole(panel_, pictures_);
-        whole.render(lighting_);
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, whole.width(), whole.height());
-        cairo_t* cr = cairo_create(surface);
-        whole.paint(cr);
-        cairo_destroy(cr);
-        // Back to each window on its own; the views' pictures are as they were.
-        for (auto& view : views_) panel_.layoutWindow(view->panelWindow(), view->scale());
+        writePicture(main_->picture().picture(), path, where);
+        return;
     }
-    writePicture(surface, (fs::path(options_.out) / file).string(), scenario_.path + ":" + std::to_string(line) + ": ");
-    cairo_surface_destroy(surface);
+    panel_.layout(main_->scale());
+    PanelPicture whole(panel_, pictures_);
+    whole.render(lighting_);
+    writePicture(whole.picture(), path, where);
+    // Back to each window on its own; the views' pictures are as they were.
+    for (auto& view : views_) panel_.layoutWindow(view->panelWindow(), view->scale());
 }
 
 void FrontEnd::screenshot() {

@@ -31,9 +31,6 @@ struct Overlay {
     int helpScroll = 0;
 
     bool helpOpen() const { return !helpFile.empty(); }
-    bool empty() const {
-        return toolTip.empty() && !keyList && !paused && readout.empty() && !windowMenuOpen && !helpOpen();
-    }
     bool operator==(const Overlay&) const = default;
 };
 

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "host/base/files.h"
+
 // host_sim's build names the folders; a program built from these sources
 // on its own (the fuzz targets) has none and finds no protocol file.
 #ifndef PANEL_INSTALLED_FLIGHTGEAR_DATA
@@ -25,11 +27,10 @@ namespace host::flightgear {
 namespace fs = std::filesystem;
 
 std::string protocolFolder() {
+    const std::string installed = besideProgram(PANEL_INSTALLED_FLIGHTGEAR_DATA);
     std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = (program.parent_path() / PANEL_INSTALLED_FLIGHTGEAR_DATA).lexically_normal();
-        if (fs::is_regular_file(installed / "Protocol" / "panelhost.xml", ec)) return installed.string();
+    if (!installed.empty() && fs::is_regular_file(fs::path(installed) / "Protocol" / "panelhost.xml", ec)) {
+        return installed;
     }
     return PANEL_SOURCE_FLIGHTGEAR_DATA;
 }

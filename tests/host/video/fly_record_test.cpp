@@ -11,6 +11,7 @@
 
 #include "host/app/commands.h"
 #include "tests/host/video/decoded_video.h"
+#include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,15 +36,12 @@ TEST(FlyRecord, RecordsTheWindowAndItsSoundUntilQuit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    std::vector<std::string> args = {"fly",   panel,  "--scenario", scenario, "--out", folder.path(), "--gauges",
-                                      PANEL_GAUGE_DIR, "--record", folder / "flown.mp4"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = flyCommand(int(argv.size()), argv.data());
-    std::fflush(stdout);
-    const std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+    const panel_test::CommandRun run =
+        panel_test::runInProcess(flyCommand, "fly",
+                                 {panel, "--scenario", scenario, "--out", folder.path(), "--gauges", PANEL_GAUGE_DIR,
+                                  "--record", folder / "flown.mp4"});
+    const int status = run.status;
+    const std::string &out = run.out, &err = run.err;
     done = true;
     quitter.join();
     ASSERT_EQ(status, 0) << err;
