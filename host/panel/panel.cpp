@@ -362,8 +362,7 @@ bool Panel::press(double x, double y, MouseButton button, double time, int windo
     for (const bool under : {true, false}) {
         for (size_t i = placements_.size(); i-- > 0;) {
             const PanelPlacement& p = placements_[i];
-            if (!p.shown || (window >= 0 && p.window != window) || p.gauge->width <= 0 || p.gauge->height <= 0 ||
-                p.device.holds(x, y) != under) {
+            if (!p.drawnIn(window) || p.device.holds(x, y) != under) {
                 continue;
             }
             int fx = 0, fy = 0;

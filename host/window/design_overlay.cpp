@@ -84,7 +84,7 @@ void drawDesignOverlay(cairo_t* cr, const Panel& panel, int window) {
     cairo_save(cr);
     cairo_set_line_width(cr, 1.0);
     for (const PanelPlacement& p : panel.placements()) {
-        if (!p.shown || (window >= 0 && p.window != window) || p.gauge->width <= 0 || p.gauge->height <= 0) continue;
+        if (!p.drawnIn(window)) continue;
         const double sx = p.device.width / p.gauge->width, sy = p.device.height / p.gauge->height;
         // Click areas first, so the placement's box and name stay readable over them.
         cairo_set_source_rgb(cr, kAreaColour.r, kAreaColour.g, kAreaColour.b);
@@ -132,10 +132,7 @@ std::string designReadout(Panel& panel, double x, double y, int window) {
     const std::vector<PanelPlacement>& placements = panel.placements();
     for (size_t i = placements.size(); i-- > 0;) {
         const PanelPlacement& p = placements[i];
-        if (!p.shown || (window >= 0 && p.window != window) || !p.device.holds(x, y) || p.gauge->width <= 0 ||
-            p.gauge->height <= 0) {
-            continue;
-        }
+        if (!p.drawnIn(window) || !p.device.holds(x, y)) continue;
         // The background pixel as a press maps it.
         const int fx = int(std::floor((x - p.device.x) * p.gauge->width / p.device.width));
         const int fy = int(std::floor((y - p.device.y) * p.gauge->height / p.device.height));

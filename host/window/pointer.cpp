@@ -44,8 +44,7 @@ std::optional<Pointed> pointedAt(Panel& panel, double x, double y, int window) {
     for (const bool under : {true, false}) {
         for (size_t i = placements.size(); i-- > 0;) {
             const PanelPlacement& p = placements[i];
-            if (!p.shown || (window >= 0 && p.window != window) || p.gauge->width <= 0 || p.gauge->height <= 0 ||
-                p.device.holds(x, y) != under) {
+            if (!p.drawnIn(window) || p.device.holds(x, y) != under) {
                 continue;
             }
             Pointed pointed{.placement = int(i), .gauge = p.gauge->name()};
