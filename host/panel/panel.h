@@ -66,11 +66,11 @@ struct PanelPlacement {
 
     // "module!gauge".
     std::string name() const { return module + "!" + gauge->name(); }
-    // Drawn with a size, in panel window `window` (an index into
+    // Drawn with a size, in panel window `inWindow` (an index into
     // Panel::windows(); below 0, any): what a pointer or the design overlay
     // can meet.
-    bool drawnIn(int window) const {
-        return shown && (window < 0 || this->window == window) && gauge->width > 0 && gauge->height > 0;
+    bool drawnIn(int inWindow) const {
+        return shown && (inWindow < 0 || window == inWindow) && gauge->width > 0 && gauge->height > 0;
     }
 };
 
