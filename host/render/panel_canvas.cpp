@@ -9,6 +9,7 @@
 
 #include <pixman.h>
 
+#include "host/render/sampling.h"
 #include "host/render/workers.h"
 
 namespace host::render {
@@ -47,22 +48,6 @@ pixman_image_t* pixmanOf(cairo_surface_t* surface) {
                                     cairo_image_surface_get_height(surface),
                                     reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
                                     cairo_image_surface_get_stride(surface));
-}
-
-// Copies the rectangles from one canvas-sized RGB24 surface to another, on
-// up to `threads` threads.
-void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const std::vector<cairo_rectangle_int_t>& rects,
-                int threads) {
-    cairo_surface_flush(from);
-    cairo_surface_flush(to);
-    const unsigned char* source = cairo_image_surface_get_data(from);
-    unsigned char* target = cairo_image_surface_get_data(to);
-    const size_t stride = size_t(cairo_image_surface_get_stride(from));
-    for (const cairo_rectangle_int_t& r : rects) {
-        const size_t at = size_t(r.y) * stride + size_t(r.x) * 4;
-        Workers::copyRows(source + at, stride, target + at, stride, size_t(r.height), size_t(r.width) * 4, threads);
-    }
-    cairo_surface_mark_dirty(to);
 }
 
 // Multiplies each colour channel of premultiplied pixels by the tint's, as
@@ -206,23 +191,23 @@ void PanelCanvas::composeBackdrop() {
     cairo_destroy(cr);
 }
 
-void PanelCanvas::restoreBackdrop(const std::vector<cairo_rectangle_int_t>& rects) {
-    if (backdrop_) {
-        copyPixels(backdrop_, layer_, rects, threads_);
-        return;
-    }
-    cairo_surface_flush(layer_);
-    unsigned char* target = cairo_image_surface_get_data(layer_);
-    const size_t stride = size_t(cairo_image_surface_get_stride(layer_));
+void PanelCanvas::restoreUnder(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+    cairo_surface_t* target = layer ? layer_ : surface_;
+    cairo_surface_t* under = layer ? backdrop_ : layer_;
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const size_t stride = size_t(cairo_image_surface_get_stride(target));
+    const unsigned char* from = under ? cairo_image_surface_get_data(under) : nullptr;
     for (const cairo_rectangle_int_t& r : rects) {
-        Workers::forRows(size_t(r.height), size_t(r.width) * 4, threads_, [&](size_t first, size_t end) {
-            for (size_t y = size_t(r.y) + first; y < size_t(r.y) + end; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(target + y * stride) + r.x;
+        for (size_t y = size_t(r.y); y < size_t(r.y + r.height); ++y) {
+            const size_t at = y * stride + size_t(r.x) * 4;
+            if (from) {
+                std::memcpy(to + at, from + at, size_t(r.width) * 4);
+            } else {
+                auto* row = reinterpret_cast<uint32_t*>(to + at);
                 std::fill(row, row + r.width, backdropColour_);
             }
-        });
+        }
     }
-    cairo_surface_mark_dirty(layer_);
 }
 
 bool PanelCanvas::sameGeometry(const Drawn& drawn, const Placement& p) {
@@ -310,7 +295,7 @@ bool PanelCanvas::makeSurface(const Drawn& d, ItemImage& image) {
 
 int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
     // Enough pixels in each that drawing them outweighs setting them up.
-    constexpr int kBandPixels = 16384, kLeastRows = 16;
+    constexpr int kBandPixels = 4096, kLeastRows = 8;
     return std::max(kLeastRows, kBandPixels / std::max(rect.width, 1));
 }
 
@@ -318,18 +303,29 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& rend
     const cairo_rectangle_int_t& r = image.rect;
     uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
     std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
-    cairo_surface_t* band = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
-                                                                CAIRO_FORMAT_ARGB32, r.width, bottom - top, r.width * 4);
-    cairo_t* cr = cairo_create(band);
     const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
-    // The band's pixel (0, 0) is the canvas's (r.x, r.y + top).
-    cairo_translate(cr, -r.x, -(r.y + top));
     // Drawn as by day, then tinted: the pictures are drawn from as they are,
-    // and no tinted copy of them is made.
-    renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, Lighting{}, image.shape, 0, -top);
-    cairo_destroy(cr);
-    cairo_surface_finish(band);
-    cairo_surface_destroy(band);
+    // and no tinted copy of them is made. Pictures by the sampler, text by
+    // Cairo.
+    if (image.item.kind != DrawKind::Text) {
+        PictureSampling sampling;
+        if (!renderer.samplingOf(*d.list, image.item, d.x, d.y, sx, sy, sampling)) return;
+        const ShapeBytes shape = ShapeBytes::of(image.shape, r.x, r.y);
+        if (sampling.shaped && !shape.bytes) return;
+        samplePicture(SourcePixels::of(sampling.picture), sampling.toPicture, sampling.clip,
+                      sampling.shaped ? &shape : nullptr,
+                      TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top});
+    } else {
+        cairo_surface_t* band = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, r.width, bottom - top, r.width * 4);
+        cairo_t* cr = cairo_create(band);
+        // The band's pixel (0, 0) is the canvas's (r.x, r.y + top).
+        cairo_translate(cr, -r.x, -(r.y + top));
+        renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, Lighting{});
+        cairo_destroy(cr);
+        cairo_surface_finish(band);
+        cairo_surface_destroy(band);
+    }
     const Tint tint = tintFor(image.item.luminous, image.item.bright, lighting_);
     if (!tint.none()) tintPixels(pixels, size_t(bottom - top) * size_t(r.width), tint);
 }
@@ -340,19 +336,6 @@ void PanelCanvas::forgetImage(ItemImage& image) {
     image.surface = image.shape = nullptr;
     image.store = {};
     image.ready = false;
-}
-
-cairo_surface_t* PanelCanvas::imageOf(const Drawn& d, ItemImage& image) {
-    if (!image.ready) {
-        if (!makeSurface(d, image)) return nullptr;
-        const int rows = bandRows(image.rect);
-        for (int top = 0; top < image.rect.height; top += rows) {
-            drawBand(d, image, renderer_, top, std::min(top + rows, image.rect.height));
-        }
-        cairo_surface_mark_dirty(image.surface);
-        image.ready = true;
-    }
-    return image.surface;
 }
 
 cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
@@ -388,27 +371,25 @@ std::vector<size_t> PanelCanvas::layeredCounts() const {
     return counts;
 }
 
-int PanelCanvas::paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) const {
     RectIndex index(rects, width_, height_);
-    cairo_surface_flush(target);
-    pixman_image_t* to = pixmanOf(target);
-    int placed = 0;
-    for (Drawn& d : drawn_) {
+    pixman_image_t* to = pixmanOf(layer ? layer_ : surface_);
+    for (const Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
         // Each placement composed only within its own part of the damage.
         const std::vector<cairo_rectangle_int_t> mine = index.within(d.pixels);
         if (mine.empty()) continue;
-        ++placed;
         const size_t from = layer ? 0 : d.layered, upTo = layer ? d.layered : d.items.size();
         for (size_t j = from; j < upTo; ++j) {
-            ItemImage& image = d.items[j];
+            const ItemImage& image = d.items[j];
             const cairo_rectangle_int_t& r = image.rect;
-            if (isEmpty(r) || std::none_of(mine.begin(), mine.end(), [&](const auto& m) { return meets(m, r); })) continue;
-            cairo_surface_t* s = imageOf(d, image);
-            if (!s) continue;
+            if (!image.ready || isEmpty(r) ||
+                std::none_of(mine.begin(), mine.end(), [&](const auto& m) { return meets(m, r); })) {
+                continue;
+            }
             // Cairo's own composite for a picture at a whole-pixel offset,
             // called straight for each rectangle.
-            pixman_image_t* picture = pixmanOf(s);
+            pixman_image_t* picture = pixmanOf(image.surface);
             for (const cairo_rectangle_int_t& m : mine) {
                 const int x0 = std::max(m.x, r.x), y0 = std::max(m.y, r.y);
                 const int x1 = std::min(m.x + m.width, r.x + r.width), y1 = std::min(m.y + m.height, r.y + r.height);
@@ -420,8 +401,48 @@ int PanelCanvas::paintImages(cairo_surface_t* target, const std::vector<cairo_re
         }
     }
     pixman_image_unref(to);
+}
+
+int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
+    // A helper thread is woken for each this many pixels to compose; each
+    // thread takes stripes of this many rows of the canvas in turn, so that
+    // no two write the same pixel (and the pixels are the same whatever
+    // the count).
+    constexpr double kPixelsPerHelper = 32768;
+    constexpr int kStripeRows = 32;
+    cairo_surface_t* target = layer ? layer_ : surface_;
+    cairo_surface_flush(target);
+    if (layer_) cairo_surface_flush(layer_);
+    if (backdrop_) cairo_surface_flush(backdrop_);
+    double pixels = 0;
+    for (const cairo_rectangle_int_t& r : rects) pixels += double(r.width) * r.height;
+    auto stripe = [&](int top, int bottom) {
+        std::vector<cairo_rectangle_int_t> mine;
+        for (const cairo_rectangle_int_t& r : rects) {
+            const int y0 = std::max(r.y, top), y1 = std::min(r.y + r.height, bottom);
+            if (y1 > y0 && r.width > 0) mine.push_back({r.x, y0, r.width, y1 - y0});
+        }
+        if (mine.empty()) return;
+        restoreUnder(mine, layer);
+        paintImages(mine, layer);
+    };
+    const size_t stripes = size_t((height_ + kStripeRows - 1) / kStripeRows);
+    const size_t helpers =
+        std::min({size_t(threads_ - 1), Workers::shared().count(), stripes - std::min<size_t>(stripes, 1),
+                  size_t(pixels / kPixelsPerHelper)});
+    if (helpers == 0) {
+        stripe(0, height_);
+    } else {
+        Workers::shared().run(stripes, helpers, [&](size_t s, size_t) {
+            stripe(int(s) * kStripeRows, std::min(height_, int(s + 1) * kStripeRows));
+        });
+    }
     cairo_surface_mark_dirty(target);
-    return placed;
+    // How many placements the rectangles meet.
+    RectIndex index(rects, width_, height_);
+    return int(std::count_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
+        return d.list && !isEmpty(d.pixels) && !index.within(d.pixels).empty();
+    }));
 }
 
 void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
@@ -572,9 +593,8 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         cairo_region_t* region = cairo_region_create_rectangles(layerDirty.data(), int(layerDirty.size()));
         cairo_region_intersect_rectangle(region, &all);
         layerDirty = rectanglesOf(region);
-        restoreBackdrop(layerDirty);
         prepareImages(layerDirty, true);
-        paintImages(layer_, layerDirty, true);
+        compose(layerDirty, true);
         // What lies in the layer is drawn again only when the layer is: its
         // images (the faces, the biggest of all) are not kept.
         for (Drawn& d : drawn_) {
@@ -590,9 +610,8 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     damage_ = rectanglesOf(region);
     int drawnCount = 0;
     if (!damage_.empty()) {
-        copyPixels(layer_, surface_, damage_, threads_);
         prepareImages(damage_, false);
-        drawnCount = paintImages(surface_, damage_, false);
+        drawnCount = compose(damage_, false);
     }
     cairo_region_destroy(region);
     everything_ = false;

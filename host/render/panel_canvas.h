@@ -15,10 +15,15 @@
 // part of the canvas is being composed: a redraw of a few rectangles equals a
 // redraw of the whole.
 //
-// An image is drawn in bands of rows fixed by its size alone; when a frame
-// has enough pixels to draw, helper threads (kept for the process, shared by
-// its canvases) draw bands beside the caller, so the pixels are the same
-// whatever the thread count.
+// A picture item's image is drawn by the canvas's own sampler
+// (sampling.h), which visits only the pixels the picture can reach (a thin
+// needle turned across a large box costs its own pixels); text is drawn by
+// Cairo. An image is drawn in bands of rows; when a frame has enough pixels
+// to draw, helper threads (kept for the process, shared by its canvases)
+// draw bands beside the caller, and then compose the damage in stripes of
+// rows beside it. A sampled pixel depends on its place alone, text is drawn
+// whole on the caller's thread, and no two threads compose the same pixel,
+// so the pixels are the same whatever the thread count.
 //
 // What does not move is composed once into a layer under the rest: the
 // background, and each placement's leading plain pictures (its face), unless
@@ -33,9 +38,11 @@
 // of lighting or background, or invalidate(), redraws all from nothing.
 //
 // An item's image is drawn from the pictures as they are and then tinted
-// for the lighting, so that no tinted copy of a picture is made (within a
-// level or two of drawing from tinted pictures, as GaugeRenderer::draw
-// does).
+// for the lighting, so that no tinted copy of a picture is made. The canvas
+// is thus within a few levels of GaugeRenderer::draw, which draws with Cairo
+// from tinted pictures: the sampler's points fall a 128th of a pixel from
+// Cairo's here and there, and tinting after filtering rounds apart from
+// tinting before.
 //
 // The background is a colour and, optionally, a picture scaled to fill the
 // whole canvas, darkened at night like an unlit element. Only the picture is
@@ -145,8 +152,6 @@ private:
     void drawBand(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer, int top, int bottom);
     // Drops the image's pixels; it is drawn again when next needed.
     static void forgetImage(ItemImage& image);
-    // The image, drawn now on the caller's thread if it is not ready.
-    cairo_surface_t* imageOf(const Drawn& drawn, ItemImage& image);
     cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
     // Draws, on several threads, the images not yet drawn that the
     // rectangles need (those under the layer, or over it).
@@ -155,11 +160,17 @@ private:
     // Lights the background: its colour, and its picture drawn at the
     // canvas's size into `backdrop_` when there is one.
     void composeBackdrop();
-    // The lit background copied into the layer over the rectangles.
-    void restoreBackdrop(const std::vector<cairo_rectangle_int_t>& rects);
-    // Paints the images under the layer (or over it) where the rectangles
-    // lie; returns how many placements they meet.
-    int paintImages(cairo_surface_t* target, const std::vector<cairo_rectangle_int_t>& rects, bool layer);
+    // Repaints the rectangles of the layer (the lit background, then the
+    // images in the layer) or of the surface (the layer, then the images
+    // over it), on several threads when there are many pixels; the images
+    // must be ready. Returns how many placements the rectangles meet.
+    int compose(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
+    // What lies under the images copied (or the background colour filled)
+    // over the rectangles of the layer or the surface.
+    void restoreUnder(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
+    // Paints the ready images in the layer (or over it) where the rectangles
+    // lie, in tree order.
+    void paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) const;
 
     int width_, height_;
     cairo_surface_t* surface_;

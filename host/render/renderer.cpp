@@ -15,6 +15,25 @@ constexpr double kFarOff = 1.0e6;
 
 bool sane(double v) { return std::isfinite(v) && std::fabs(v) < kFarOff; }
 
+// Whether the item's values can be drawn: an item whose place, turn, shift
+// or scale is not a finite number of sensible size is skipped.
+bool drawable(const DisplayItem& item) {
+    if (!sane(item.x) || !sane(item.y)) return false;
+    auto usableScale = [](double s) { return std::isfinite(s) && std::fabs(s) > 1e-6 && std::fabs(s) < kFarOff; };
+    switch (item.kind) {
+        case DrawKind::Picture:
+        case DrawKind::Icon:
+        case DrawKind::Text: return true;
+        case DrawKind::Slider: return sane(item.shiftX) && sane(item.shiftY);
+        case DrawKind::Needle: return std::isfinite(item.angle) && sane(item.pivotX) && sane(item.pivotY);
+        case DrawKind::Strip: return sane(item.travelX) && sane(item.travelY);
+        case DrawKind::Sprite:
+            return usableScale(item.textureScaleX) && usableScale(item.textureScaleY) && std::isfinite(item.angle) &&
+                   sane(item.shiftX) && sane(item.shiftY) && sane(item.pivotX) && sane(item.pivotY);
+    }
+    return false;
+}
+
 double radians(double degrees) { return std::fmod(degrees, 360.0) * std::numbers::pi / 180.0; }
 
 void setColour(cairo_t* cr, Colour colour, Tint tint) {
@@ -131,6 +150,48 @@ cairo_surface_t* GaugeRenderer::shapeOf(const DisplayItem& item, double x, doubl
     return out;
 }
 
+bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
+                               double scaleY, PictureSampling& out) {
+    if (item.hidden || item.kind == DrawKind::Text || !drawable(item) || list.width <= 0 || list.height <= 0) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
+        scaleY <= 0) {
+        return false;
+    }
+    const bool shaped = item.kind == DrawKind::Strip || item.kind == DrawKind::Sprite;
+    if (shaped && !(item.secondImage && item.secondImage->width() > 0 && item.secondImage->height() > 0)) return false;
+    cairo_surface_t* picture = pictures_->picture(item.image, item.transparent, Tint{});
+    if (!picture) return false;
+    // The picture's pixels to the face (as drawItem places them), then the
+    // face to the device.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, scaleX, 0, 0, scaleY, x, y);
+    switch (item.kind) {
+        case DrawKind::Picture:
+        case DrawKind::Icon: cairo_matrix_translate(&m, item.x, item.y); break;
+        case DrawKind::Slider: cairo_matrix_translate(&m, item.x + item.shiftX, item.y + item.shiftY); break;
+        case DrawKind::Needle:
+            cairo_matrix_translate(&m, item.x + 0.5, item.y + 0.5);
+            cairo_matrix_rotate(&m, radians(item.angle));
+            cairo_matrix_translate(&m, -(item.pivotX + 0.5), -(item.pivotY + 0.5));
+            break;
+        case DrawKind::Strip: cairo_matrix_translate(&m, item.x - item.travelX, item.y - item.travelY); break;
+        case DrawKind::Sprite:
+            cairo_matrix_translate(&m, item.pivotX + 0.5, item.pivotY + 0.5);
+            cairo_matrix_rotate(&m, radians(item.angle));
+            cairo_matrix_translate(&m, item.shiftX, item.shiftY);
+            cairo_matrix_scale(&m, 1.0 / item.textureScaleX, 1.0 / item.textureScaleY);
+            cairo_matrix_translate(&m, -item.image->width() / 2.0, -item.image->height() / 2.0);
+            break;
+        case DrawKind::Text: return false;
+    }
+    if (cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) return false;
+    out.picture = picture;
+    out.toPicture = m;
+    out.clip = {x, y, x + list.width * scaleX, y + list.height * scaleY};
+    out.shaped = shaped;
+    return true;
+}
+
 namespace {
 
 // Masks the current source with a shape already at device pixels, its
@@ -193,7 +254,7 @@ FaceBox faceBoxOf(const DisplayList& list, const DisplayItem& item) {
 }
 
 void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, DeviceShape deviceShape) {
-    if (!sane(item.x) || !sane(item.y)) return;
+    if (!drawable(item)) return;
     const Tint tint = tintFor(item.luminous, item.bright, lighting);
     const bool keyBlack = item.transparent;
 
@@ -204,14 +265,12 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             break;
 
         case DrawKind::Slider:
-            if (!sane(item.shiftX) || !sane(item.shiftY)) return;
             if (cairo_surface_t* s = pictures_->picture(item.image, keyBlack, tint)) {
                 paintAt(cr, s, item.x + item.shiftX, item.y + item.shiftY);
             }
             break;
 
         case DrawKind::Needle: {
-            if (!std::isfinite(item.angle) || !sane(item.pivotX) || !sane(item.pivotY)) return;
             cairo_surface_t* s = pictures_->picture(item.image, keyBlack, tint);
             if (!s) return;
             cairo_save(cr);
@@ -226,7 +285,6 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
         case DrawKind::Text: drawString(cr, item, tint); break;
 
         case DrawKind::Strip: {
-            if (!sane(item.travelX) || !sane(item.travelY)) return;
             cairo_surface_t* window = pictures_->shape(item.secondImage);
             cairo_surface_t* strip = pictures_->picture(item.image, keyBlack, tint);
             if (!window || !strip) return;
@@ -244,11 +302,6 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
 
         case DrawKind::Sprite: {
             const double sx = item.textureScaleX, sy = item.textureScaleY;
-            auto usableScale = [](double s) { return std::isfinite(s) && std::fabs(s) > 1e-6 && std::fabs(s) < kFarOff; };
-            if (!usableScale(sx) || !usableScale(sy) || !std::isfinite(item.angle) || !sane(item.shiftX) ||
-                !sane(item.shiftY) || !sane(item.pivotX) || !sane(item.pivotY)) {
-                return;
-            }
             cairo_surface_t* mask = pictures_->spriteMask(item.secondImage);
             cairo_surface_t* texture = pictures_->picture(item.image, keyBlack, tint);
             if (!mask || !texture) return;

@@ -88,6 +88,7 @@
 #include "host/core/display_list.h"
 #include "host/render/fonts.h"
 #include "host/render/pictures.h"
+#include "host/render/sampling.h"
 
 namespace host::render {
 
@@ -104,6 +105,16 @@ struct Lighting {
     std::optional<Colour> nightTint;
 
     bool operator==(const Lighting&) const = default;
+};
+
+// Where an item's picture lies on the device: the untinted picture (the
+// renderer's cache owns it), the map from device points to its pixels for
+// one placement, and the list's background as a clip, in device pixels.
+struct PictureSampling {
+    cairo_surface_t* picture = nullptr;
+    cairo_matrix_t toPicture{};
+    ClipBox clip;
+    bool shaped = false;   // a strip or sprite, seen through its shape
 };
 
 // The tint under this lighting of an item that is luminous or bright, or
@@ -133,6 +144,14 @@ public:
     void drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
                  double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr, int shapeX = 0,
                  int shapeY = 0);
+
+    // An item drawn from a picture (any kind but text) as drawOne draws it,
+    // for a caller that samples the picture itself (sampling.h): false for
+    // text, for a hidden item or one drawOne skips, and when a picture is
+    // missing. A strip or sprite is seen only through its window or mask,
+    // which the caller brings at device pixels (shapeOf).
+    bool samplingOf(const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
+                    double scaleY, PictureSampling& out);
 
     // A strip's window or a sprite's mask resampled once to device pixels: an
     // A8 surface `width` x `height` whose top-left is device pixel

@@ -26,24 +26,24 @@ public:
     // Runs job(task, worker) for every task from 0 to tasks - 1, taken in
     // turn by the caller (worker 0) and the first `helpers` threads
     // (workers 1 to helpers); returns when every task is done. Callers on
-    // other threads wait for their turn.
+    // other threads wait for their turn; a job must not call run() itself.
     void run(size_t tasks, size_t helpers, const std::function<void(size_t task, size_t worker)>& job);
 
     // The threads the canvases of this process share: one fewer than the
     // machine's cores, started when first asked for.
     static Workers& shared();
 
-    // Runs rows(first, end) over rows 0 to count - 1 of `bytesPerRow` bytes
-    // each: on the caller's thread alone for a few, in pieces shared with at
-    // most `threads` - 1 of the shared threads for megabytes (copies and
-    // fills of whole pictures, whose fresh pages cost the system time best
-    // spent on several cores).
     // Copies `rows` rows of `bytes` bytes each, rows `fromStride` and
     // `toStride` bytes apart, shared out as forRows() does; `threads` 0 for
     // every shared thread.
     static void copyRows(const uint8_t* from, size_t fromStride, uint8_t* to, size_t toStride, size_t rows,
                          size_t bytes, int threads = 0);
 
+    // Runs rows(first, end) over rows 0 to count - 1 of `bytesPerRow` bytes
+    // each: on the caller's thread alone for a few, in pieces shared with at
+    // most `threads` - 1 of the shared threads for megabytes (copies and
+    // fills of whole pictures, whose fresh pages cost the system time best
+    // spent on several cores). Not from within a job of run().
     template <class Rows>
     static void forRows(size_t count, size_t bytesPerRow, int threads, Rows&& rows) {
         const size_t piece = pieceRows(count, bytesPerRow, threads);

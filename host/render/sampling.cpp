@@ -1,0 +1,224 @@
+#include "host/render/sampling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace host::render {
+
+namespace {
+
+// Sample points are kept in 16.16 fixed point, as Cairo's are.
+constexpr int64_t kOne = 65536, kHalf = kOne / 2;
+
+int64_t fixedOf(double v) { return int64_t(std::floor(v * double(kOne) + 0.5)); }
+
+// The blend weight of a fixed-point fraction: 1/128 steps.
+uint32_t weightOf(int64_t v) { return uint32_t((v >> 9) & 0x7F); }
+
+// Two rows of two pixels, (top[0], top[1]) over (bottom[0], bottom[1]),
+// blended at (wx, wy) 128ths of a pixel from the top-left: each channel
+// (a*(128-wx)(128-wy) + b*wx(128-wy) + c*(128-wx)wy + d*wx*wy) / 16384,
+// truncated, the columns blended first and then the rows.
+#if defined(__SSE2__)
+inline uint32_t blend(const uint32_t* top, const uint32_t* bottom, uint32_t alpha, uint32_t wx, uint32_t wy) {
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(alpha));
+    const __m128i t = _mm_unpacklo_epi8(
+        _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), opaque), zero);
+    const __m128i b = _mm_unpacklo_epi8(
+        _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), opaque), zero);
+    // Each channel of the two columns, at most 255 * 128: 16 bits.
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(128 - wy))),
+                                    _mm_mullo_epi16(b, _mm_set1_epi16(short(wy))));
+    // Left and right of each channel side by side, blended into 32 bits.
+    const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    __m128i sum = _mm_madd_epi16(pairs, _mm_set1_epi32(int((wx << 16) | (128 - wx))));
+    sum = _mm_srli_epi32(sum, 14);
+    sum = _mm_packs_epi32(sum, sum);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+#else
+inline uint32_t blend(const uint32_t* top, const uint32_t* bottom, uint32_t alpha, uint32_t wx, uint32_t wy) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto c = [&](uint32_t p) { return ((p | alpha) >> shift) & 0xFF; };
+        const uint32_t left = c(top[0]) * (128 - wy) + c(bottom[0]) * wy;
+        const uint32_t right = c(top[1]) * (128 - wy) + c(bottom[1]) * wy;
+        out |= ((left * (128 - wx) + right * wx) >> 14) << shift;
+    }
+    return out;
+}
+#endif
+
+// x * m / 255 for 8-bit values, rounded.
+inline uint32_t times(uint32_t x, uint32_t m) {
+    const uint32_t t = x * m + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Every channel of a premultiplied pixel times m / 255, rounded.
+inline uint32_t timesPixel(uint32_t p, uint32_t m) {
+    uint32_t rb = (p & 0x00FF00FFu) * m + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * m + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// How much of [from, from + 1) lies in [lo, hi).
+double overlap(double from, double lo, double hi) {
+    return std::clamp(std::min(from + 1, hi) - std::max(from, lo), 0.0, 1.0);
+}
+
+// The pixels X whose centre maps, by value = slope * (X + 0.5) + offset,
+// into [lo, hi), give or take a pixel: [first, end) narrowed to them.
+struct Narrowing {
+    Narrowing(double slope, double lo, double hi) : flat(std::fabs(slope) < 1e-9), inverse(flat ? 0 : 1 / slope), lo(lo), hi(hi) {}
+    void operator()(double offset, double& first, double& end) const {
+        if (flat) {
+            if (offset < lo || offset >= hi) end = first;
+            return;
+        }
+        double t0 = (lo - offset) * inverse - 0.5, t1 = (hi - offset) * inverse - 0.5;
+        if (t0 > t1) std::swap(t0, t1);
+        first = std::max(first, std::floor(t0) - 1);
+        end = std::min(end, std::ceil(t1) + 2);
+    }
+    bool flat;
+    double inverse, lo, hi;
+};
+
+// Asks the memory for the picture's pixels that the target's rows can
+// reach before they are needed: a turned picture is read across its rows,
+// which the processor does not foresee, and a gauge's pictures are seldom
+// in the caches when it changes.
+void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const TargetRows& target) {
+    double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
+    for (double x : {double(target.left), double(target.left + target.width)}) {
+        for (double y : {double(target.top), double(target.top + target.rows)}) {
+            const double u = m.xx * x + m.xy * y + m.x0, v = m.yx * x + m.yy * y + m.y0;
+            u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+        }
+    }
+    const int i0 = int(std::clamp(std::floor(u0) - 1, 0.0, double(source.width)));
+    const int i1 = int(std::clamp(std::ceil(u1) + 1, 0.0, double(source.width)));
+    const int j0 = int(std::clamp(std::floor(v0) - 1, 0.0, double(source.height)));
+    const int j1 = int(std::clamp(std::ceil(v1) + 1, 0.0, double(source.height)));
+    if (i1 <= i0) return;
+    constexpr int kLine = 64 / 4;   // pixels a cache line
+    for (int j = j0; j < j1; ++j) {
+        const uint32_t* row = source.pixels + size_t(j) * source.stride;
+        for (int i = i0; i < i1; i += kLine) __builtin_prefetch(row + i);
+        __builtin_prefetch(row + i1 - 1);
+    }
+}
+
+}  // namespace
+
+SourcePixels SourcePixels::of(cairo_surface_t* surface) {
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return {};
+    return {reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            size_t(cairo_image_surface_get_stride(surface)) / 4, format == CAIRO_FORMAT_RGB24};
+}
+
+ShapeBytes ShapeBytes::of(cairo_surface_t* surface, int left, int top) {
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_A8) {
+        return {};
+    }
+    return {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+            cairo_image_surface_get_height(surface), size_t(cairo_image_surface_get_stride(surface)), left, top};
+}
+
+void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const ClipBox& clip, const ShapeBytes* shape,
+                   const TargetRows& target) {
+    const int w = source.width, h = source.height;
+    if (!source.pixels || w <= 0 || h <= 0 || !target.pixels || target.width <= 0) return;
+    for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0, clip.x0, clip.y0, clip.x1, clip.y1}) {
+        if (!std::isfinite(v)) return;
+    }
+    if (shape && !shape->bytes) return;
+    const uint32_t alpha = source.opaque ? 0xFF000000u : 0;
+    const int64_t du = fixedOf(m.xx), dv = fixedOf(m.yx);
+    // Whole-pixel steps at whole-pixel sample points: each pixel is one of
+    // the picture's, as it is.
+    const bool stepsWhole = du == kOne && dv == 0;
+    // The picture's pixels a sample can reach: [-1/2, size + 1/2), with a
+    // margin for the fixed point's drift along a row.
+    constexpr double kSlack = 1.0 / 16;
+    const int clipLeft = int(std::floor(clip.x0)), clipRight = int(std::ceil(clip.x1)) - 1;
+    const Narrowing alongU(m.xx, -0.5 - kSlack, w + 0.5 + kSlack), alongV(m.yx, -0.5 - kSlack, h + 0.5 + kSlack);
+
+    askForPixels(source, m, target);
+    for (int row = 0; row < target.rows; ++row) {
+        const int Y = target.top + row;
+        const double cy = overlap(Y, clip.y0, clip.y1);
+        if (cy <= 0) continue;
+        const uint8_t* shapeRow = nullptr;
+        if (shape) {
+            if (Y < shape->top || Y >= shape->top + shape->height) continue;
+            shapeRow = shape->bytes + size_t(Y - shape->top) * shape->stride - shape->left;
+        }
+        double first = std::max<double>(target.left, std::floor(clip.x0));
+        double end = std::min<double>(target.left + target.width, std::ceil(clip.x1));
+        if (shape) {
+            first = std::max<double>(first, shape->left);
+            end = std::min<double>(end, shape->left + shape->width);
+        }
+        const double yc = Y + 0.5;
+        alongU(m.xy * yc + m.x0, first, end);
+        alongV(m.yy * yc + m.y0, first, end);
+        if (end <= first) continue;
+        const int x0 = int(first), x1 = int(end);
+
+        // The sample point of the row's first pixel, then a step a pixel.
+        const double leftCentre = target.left + 0.5;
+        const int64_t uRow = fixedOf(m.xx * leftCentre + m.xy * yc + m.x0) - kHalf;
+        const int64_t vRow = fixedOf(m.yx * leftCentre + m.yy * yc + m.y0) - kHalf;
+        int64_t u = uRow + int64_t(x0 - target.left) * du, v = vRow + int64_t(x0 - target.left) * dv;
+        uint32_t* out = target.pixels + size_t(row) * target.stride - target.left;
+        const bool rowCovered = cy >= 1;
+        const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
+
+        for (int X = x0; X < x1; ++X, u += du, v += dv) {
+            uint32_t cover = shapeRow ? shapeRow[X] : 255u;
+            if (cover == 0) continue;
+            if (!rowCovered || X == clipLeft || X == clipRight) {
+                cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
+                if (cover == 0) continue;
+            }
+            const int64_t i = u >> 16, j = v >> 16;
+            if (i < -1 || i >= w || j < -1 || j >= h) continue;
+            uint32_t p;
+            if (whole) {
+                if (i < 0 || j < 0) continue;
+                p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
+            } else if (i >= 0 && j >= 0 && i < w - 1 && j < h - 1) {
+                const uint32_t* top = source.pixels + size_t(j) * source.stride + size_t(i);
+                const uint32_t* bottom = top + source.stride;
+                // Wholly transparent where a keyed picture is.
+                if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) continue;
+                p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
+            } else {
+                // On the picture's edge: what lies beyond it is transparent.
+                const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
+                const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
+                const bool left = i >= 0, right = i + 1 < w;
+                const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
+                const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0, bottom && right ? bottom[i + 1] | alpha : 0};
+                if ((a[0] | a[1] | b[0] | b[1]) == 0) continue;
+                p = blend(a, b, 0, weightOf(u), weightOf(v));
+            }
+            if (cover != 255) p = timesPixel(p, cover);
+            out[X] = p;
+        }
+    }
+}
+
+}  // namespace host::render

@@ -1,0 +1,70 @@
+// Pictures drawn through an affine map with bilinear filtering, by our own
+// sampler rather than Cairo's: what the panel canvas draws its pictures with
+// (needles, strips, sprites, icons, sliders and faces; text stays Cairo's).
+//
+// Each target pixel is sampled at its centre, mapped to the picture; the
+// four picture pixels around the point are blended with weights of 1/128
+// of a pixel (the arithmetic of Cairo's bilinear filter, so the two agree
+// but for the rounding of where the sample points fall). Outside its edges a
+// picture is transparent. The sampler visits, row by row, only the pixels
+// whose sample can reach the picture (and, with a shape, only those where
+// the shape is open), so a thin needle turned across a large box costs its
+// own pixels, not its box's.
+//
+// A pixel's value depends on its place alone, never on which rows are
+// drawn at once: an image drawn in bands on several threads has the pixels
+// of one drawn whole.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace host::render {
+
+// An image surface's pixels as Cairo keeps them: premultiplied ARGB32, or
+// RGB24 (opaque; the top byte means nothing).
+struct SourcePixels {
+    const uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    size_t stride = 0;   // words from a row to the next
+    bool opaque = false;
+
+    // Nothing (no pixels) for a surface that is not ARGB32 or RGB24.
+    static SourcePixels of(cairo_surface_t* surface);
+};
+
+// An A8 shape over device pixels: byte (0, 0) is device pixel (left, top).
+struct ShapeBytes {
+    const uint8_t* bytes = nullptr;
+    int width = 0, height = 0;
+    size_t stride = 0;
+    int left = 0, top = 0;
+
+    static ShapeBytes of(cairo_surface_t* surface, int left, int top);
+};
+
+// Rows of premultiplied ARGB32 pixels to draw into, cleared to 0 beforehand:
+// word (0, 0) is device pixel (left, top).
+struct TargetRows {
+    uint32_t* pixels = nullptr;
+    int width = 0, rows = 0;
+    size_t stride = 0;   // words
+    int left = 0, top = 0;
+};
+
+// A rectangle of device space, edges anywhere: a pixel it covers in part
+// is drawn in that part.
+struct ClipBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Draws `source` into `target` where `clip` (and `shape`, when given: the
+// picture is seen through its bytes) lets it: `toSource` maps a device point
+// to the picture's pixel space (pixel (i, j) covers [i, i+1) x [j, j+1)).
+// Pixels the picture does not reach are left as they are (0).
+void samplePicture(const SourcePixels& source, const cairo_matrix_t& toSource, const ClipBox& clip,
+                   const ShapeBytes* shape, const TargetRows& target);
+
+}  // namespace host::render

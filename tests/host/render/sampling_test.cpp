@@ -1,0 +1,192 @@
+// The canvas's picture sampler: against Cairo drawing the same pictures the
+// same way, in bands against whole, and at the clip's edges.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/render/sampling.h"
+
+namespace {
+
+using host::render::ClipBox;
+using host::render::samplePicture;
+using host::render::ShapeBytes;
+using host::render::SourcePixels;
+using host::render::TargetRows;
+
+constexpr int kSize = 96;   // the target, kSize x kSize at device (0, 0)
+
+// A picture with detail in every channel; keyed: a black frame and black
+// specks, as a needle's transparent parts are.
+cairo_surface_t* pattern(int w, int h, bool keyed) {
+    cairo_surface_t* s = cairo_image_surface_create(keyed ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
+    auto* p = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool black = keyed && (x == 0 || y == 0 || x == w - 1 || y == h - 1 || (x * 7 + y * 3) % 11 == 0);
+            p[y * stride + x] = black ? 0 : 0xFF000000u | uint32_t((x * 37) & 0xFF) << 16 | uint32_t((y * 53) & 0xFF) << 8 |
+                                                 uint32_t((x * y) & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+cairo_surface_t* roundShape() {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, kSize, kSize);
+    cairo_t* cr = cairo_create(s);
+    cairo_arc(cr, kSize / 2.0, kSize / 2.0, kSize / 2.0 - 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+std::vector<uint32_t> sampled(cairo_surface_t* source, const cairo_matrix_t& toDevice, const ClipBox& clip,
+                              cairo_surface_t* shape, int band = kSize) {
+    std::vector<uint32_t> pixels(size_t(kSize) * kSize, 0);
+    cairo_matrix_t toSource = toDevice;
+    EXPECT_EQ(cairo_matrix_invert(&toSource), CAIRO_STATUS_SUCCESS);
+    const ShapeBytes bytes = ShapeBytes::of(shape, 0, 0);
+    for (int top = 0; top < kSize; top += band) {
+        const int rows = std::min(band, kSize - top);
+        samplePicture(SourcePixels::of(source), toSource, clip, shape ? &bytes : nullptr,
+                      TargetRows{pixels.data() + size_t(top) * kSize, kSize, rows, size_t(kSize), 0, top});
+    }
+    return pixels;
+}
+
+std::vector<uint32_t> drawnByCairo(cairo_surface_t* source, const cairo_matrix_t& toDevice, const ClipBox& clip,
+                                   cairo_surface_t* shape) {
+    std::vector<uint32_t> pixels(size_t(kSize) * kSize, 0);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                  CAIRO_FORMAT_ARGB32, kSize, kSize, kSize * 4);
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0);
+    cairo_clip(cr);
+    cairo_transform(cr, &toDevice);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_identity_matrix(cr);
+    if (shape) {
+        cairo_mask_surface(cr, shape, 0, 0);
+    } else {
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    return pixels;
+}
+
+// The largest difference of a channel (alpha included) between the two.
+int largestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, std::string& where) {
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        for (int shift : {0, 8, 16, 24}) {
+            const int d = std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF));
+            if (d > most) {
+                most = d;
+                where = "(" + std::to_string(i % kSize) + ", " + std::to_string(i / kSize) + ")";
+            }
+        }
+    }
+    return most;
+}
+
+struct Case {
+    const char* what;
+    int width, height;
+    bool keyed, shaped;
+    double scale, angle, x, y;   // the picture scaled, turned about its centre, centred at (x, y)
+    ClipBox clip;
+};
+
+cairo_matrix_t placed(const Case& c) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, c.x, c.y);
+    cairo_matrix_rotate(&m, c.angle * M_PI / 180);
+    cairo_matrix_scale(&m, c.scale, c.scale);
+    cairo_matrix_translate(&m, -c.width / 2.0, -c.height / 2.0);
+    return m;
+}
+
+constexpr ClipBox kWhole{0, 0, kSize, kSize};
+
+const Case kCases[] = {
+    {"needle, level", 80, 9, true, false, 1, 0, 48.5, 48.5, kWhole},
+    {"needle turned", 80, 9, true, false, 1, 37, 48.5, 48.5, kWhole},
+    {"needle shrunk and turned", 230, 21, true, false, 0.35, 133.3, 47.2, 50.9, kWhole},
+    {"needle grown, pointing up", 40, 5, true, false, 2.5, 270, 48, 48, kWhole},
+    {"needle past the clip", 120, 9, true, false, 1, 200, 30, 50, ClipBox{10.25, 4.5, 80.75, 91.5}},
+    {"face at a fraction of a pixel", 90, 90, false, false, 1, 0, 48.3, 47.6, kWhole},
+    {"face shrunk", 200, 200, false, false, 0.45, 0, 48, 48, kWhole},
+    {"face grown", 40, 40, false, false, 2.2, 0, 48.1, 48.4, kWhole},
+    {"card through a round mask", 120, 240, false, true, 1.3, 20, 44, 52, kWhole},
+    {"keyed card through a round mask", 64, 64, true, true, 1.7, -12, 48, 48, kWhole},
+};
+
+TEST(Sampler, DrawsPicturesAsCairoDoesWithinAStep) {
+    cairo_surface_t* shape = roundShape();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        cairo_surface_t* source = pattern(c.width, c.height, c.keyed);
+        const cairo_matrix_t m = placed(c);
+        std::string where;
+        // Cairo turns the same map into its own fixed point: a sample point
+        // may fall a 128th of a pixel apart, a step of two on a sharp edge.
+        EXPECT_LE(largestDifference(sampled(source, m, c.clip, c.shaped ? shape : nullptr),
+                                    drawnByCairo(source, m, c.clip, c.shaped ? shape : nullptr), where),
+                  2)
+            << "at " << where;
+        cairo_surface_destroy(source);
+    }
+    cairo_surface_destroy(shape);
+}
+
+TEST(Sampler, BandsDrawThePixelsOfTheWhole) {
+    cairo_surface_t* shape = roundShape();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        cairo_surface_t* source = pattern(c.width, c.height, c.keyed);
+        const cairo_matrix_t m = placed(c);
+        cairo_surface_t* s = c.shaped ? shape : nullptr;
+        const std::vector<uint32_t> whole = sampled(source, m, c.clip, s);
+        for (int band : {1, 7, 32}) EXPECT_EQ(sampled(source, m, c.clip, s, band), whole) << band << " rows a band";
+        cairo_surface_destroy(source);
+    }
+    cairo_surface_destroy(shape);
+}
+
+TEST(Sampler, AWholePixelPlacePicksPixelsAsTheyAreAndTheClipCutsEdgesByTheirShare) {
+    cairo_surface_t* source = pattern(40, 30, true);
+    const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(source));
+    const size_t stride = size_t(cairo_image_surface_get_stride(source)) / 4;
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 10, 20);
+    const std::vector<uint32_t> copied = sampled(source, m, kWhole, nullptr);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool on = x >= 10 && x < 50 && y >= 20 && y < 50;
+            ASSERT_EQ(copied[size_t(y) * kSize + size_t(x)], on ? from[size_t(y - 20) * stride + size_t(x - 10)] : 0u)
+                << x << ", " << y;
+        }
+    }
+    // A clip from x = 20.5: column 20 gets half of each pixel, 19 nothing.
+    const std::vector<uint32_t> cut = sampled(source, m, ClipBox{20.5, 0, kSize, kSize}, nullptr);
+    for (int y = 21; y < 49; ++y) {
+        EXPECT_EQ(cut[size_t(y) * kSize + 19], 0u);
+        const uint32_t whole = copied[size_t(y) * kSize + 20], half = cut[size_t(y) * kSize + 20];
+        for (int shift : {0, 8, 16, 24}) {
+            EXPECT_NEAR(int((half >> shift) & 0xFF), int((whole >> shift) & 0xFF) / 2.0, 1.0) << y;
+        }
+        EXPECT_EQ(cut[size_t(y) * kSize + 21], copied[size_t(y) * kSize + 21]);
+    }
+    cairo_surface_destroy(source);
+}
+
+}  // namespace
