@@ -289,7 +289,7 @@ bool PanelCanvas::makeSurface(const Drawn& d, ItemImage& image) {
         image.ready = false;
     }
     // The shape is made here, on the caller's thread, with its cache.
-    shapeFor(d, image, renderer_);
+    shapeFor(d, image);
     return true;
 }
 
@@ -299,7 +299,7 @@ int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
     return std::max(kLeastRows, kBandPixels / std::max(rect.width, 1));
 }
 
-void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& renderer, int top, int bottom) {
+void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, int top, int bottom) {
     const cairo_rectangle_int_t& r = image.rect;
     uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
     std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
@@ -309,10 +309,10 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& rend
     // Cairo.
     if (image.item.kind != DrawKind::Text) {
         PictureSampling sampling;
-        if (!renderer.samplingOf(*d.list, image.item, d.x, d.y, sx, sy, sampling)) return;
+        if (!renderer_.samplingOf(*d.list, image.item, d.x, d.y, sx, sy, sampling)) return;
         const ShapeBytes shape = ShapeBytes::of(image.shape, r.x, r.y);
         if (sampling.shaped && !shape.bytes) return;
-        samplePicture(SourcePixels::of(sampling.picture), sampling.toPicture, sampling.clip,
+        samplePicture(sampling.picture, sampling.toPicture, sampling.clip,
                       sampling.shaped ? &shape : nullptr,
                       TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top});
     } else {
@@ -321,7 +321,7 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, GaugeRenderer& rend
         cairo_t* cr = cairo_create(band);
         // The band's pixel (0, 0) is the canvas's (r.x, r.y + top).
         cairo_translate(cr, -r.x, -(r.y + top));
-        renderer.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, Lighting{});
+        renderer_.drawOne(cr, *d.list, image.item, d.x, d.y, sx, sy, Lighting{});
         cairo_destroy(cr);
         cairo_surface_finish(band);
         cairo_surface_destroy(band);
@@ -338,7 +338,7 @@ void PanelCanvas::forgetImage(ItemImage& image) {
     image.ready = false;
 }
 
-cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image, GaugeRenderer& renderer) {
+cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image) {
     const DisplayItem& item = image.item;
     if (item.kind != DrawKind::Strip && item.kind != DrawKind::Sprite) return nullptr;
     const DisplayItem& was = image.shapeOf;
@@ -348,7 +348,7 @@ cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image, GaugeRe
                       image.shapeRect.width == r.width && image.shapeRect.height == r.height;
     if (same) return image.shape;
     if (image.shape) cairo_surface_destroy(image.shape);
-    image.shape = renderer.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
+    image.shape = renderer_.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
                                     r.height);
     image.shapeOf = item;
     image.shapeRect = r;
@@ -456,7 +456,9 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
         ItemImage* image;
         int top, bottom;
     };
-    std::vector<Band> bands;
+    // Whole images to draw, and how many bands they make.
+    std::vector<Band> images;
+    size_t bandCount = 0;
     std::vector<ItemImage*> made;
     double pixels = 0;
     for (Drawn& d : drawn_) {
@@ -469,36 +471,34 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
             if (image.item.kind == DrawKind::Text) {
-                drawBand(d, image, renderer_, 0, image.rect.height);
+                drawBand(d, image, 0, image.rect.height);
                 continue;
             }
-            const int rows = bandRows(image.rect);
-            for (int top = 0; top < image.rect.height; top += rows) {
-                bands.push_back({&d, &image, top, std::min(top + rows, image.rect.height)});
-            }
+            images.push_back({&d, &image, 0, image.rect.height});
+            bandCount += size_t((image.rect.height + bandRows(image.rect) - 1) / bandRows(image.rect));
             pixels += double(image.rect.width) * image.rect.height;
         }
     }
     const size_t helpers = std::min({size_t(threads_ - 1), Workers::shared().count(),
-                                     bands.size() - std::min<size_t>(bands.size(), 1), size_t(pixels / kPixelsPerHelper)});
+                                     bandCount - std::min<size_t>(bandCount, 1), size_t(pixels / kPixelsPerHelper)});
     if (helpers == 0) {
-        for (const Band& b : bands) drawBand(*b.drawn, *b.image, renderer_, b.top, b.bottom);
+        for (const Band& b : images) drawBand(*b.drawn, *b.image, b.top, b.bottom);
     } else {
-        if (helpersGeneration_ != renderer_.pictures().generation()) {
-            helpers_.clear();
-            helpersGeneration_ = renderer_.pictures().generation();
+        std::vector<Band> bands;
+        bands.reserve(bandCount);
+        for (const Band& whole : images) {
+            const int rows = bandRows(whole.image->rect);
+            for (int top = 0; top < whole.bottom; top += rows) {
+                bands.push_back({whole.drawn, whole.image, top, std::min(top + rows, whole.bottom)});
+            }
         }
-        while (helpers_.size() < helpers) {
-            helpers_.push_back(std::make_unique<GaugeRenderer>(std::make_shared<PictureCache>(&renderer_.pictures())));
-        }
-        Workers& workers = Workers::shared();
         // The biggest first, so that the threads finish together.
         std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
             return double(a.image->rect.width) * (a.bottom - a.top) > double(b.image->rect.width) * (b.bottom - b.top);
         });
-        workers.run(bands.size(), helpers, [&](size_t task, size_t worker) {
+        Workers::shared().run(bands.size(), helpers, [&](size_t task, size_t) {
             const Band& b = bands[task];
-            drawBand(*b.drawn, *b.image, worker == 0 ? renderer_ : *helpers_[worker - 1], b.top, b.bottom);
+            drawBand(*b.drawn, *b.image, b.top, b.bottom);
         });
     }
     for (ItemImage* image : made) {

@@ -141,18 +141,20 @@ private:
     cairo_rectangle_int_t imageRect(const Drawn& drawn, const DisplayItem& item) const;
     void place(Drawn& drawn, const Placement& placement);
     void release(Drawn& drawn);
-    // How many rows of an item's image are drawn as one piece: an image's
-    // pieces depend on its size alone, so its pixels are the same however
-    // many threads draw them.
+    // How many rows of a picture item's image make one piece of the work
+    // shared out among threads (a sampled pixel depends on its place alone,
+    // so the pieces do not show).
     static int bandRows(const cairo_rectangle_int_t& rect);
     // Makes the image's surface and shape, on the caller's thread; false
     // when it has no pixels.
     bool makeSurface(const Drawn& drawn, ItemImage& image);
-    // Draws rows top to bottom of the image, cleared first.
-    void drawBand(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer, int top, int bottom);
+    // Draws rows top to bottom of the image, cleared first: a picture on
+    // any thread (the renderer's sampling and its cache are safe to share),
+    // text on the caller's.
+    void drawBand(const Drawn& drawn, ItemImage& image, int top, int bottom);
     // Drops the image's pixels; it is drawn again when next needed.
     static void forgetImage(ItemImage& image);
-    cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image, GaugeRenderer& renderer);
+    cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image);
     // Draws, on several threads, the images not yet drawn that the
     // rectangles need (those under the layer, or over it).
     void prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
@@ -181,11 +183,6 @@ private:
     Colour backgroundColour_ = 0;
     std::optional<Image> backgroundPicture_;
     GaugeRenderer renderer_;
-    // The other threads' renderers, each with caches of its own (a Cairo
-    // surface is not drawn from on two threads at once) that wrap the
-    // caller's pictures; dropped when the caller's cache drops pictures.
-    std::vector<std::unique_ptr<GaugeRenderer>> helpers_;
-    uint64_t helpersGeneration_ = 0;
     int threads_;
     std::vector<Drawn> drawn_;
     std::vector<cairo_rectangle_int_t> damage_;

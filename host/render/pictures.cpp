@@ -108,37 +108,11 @@ Rgb tinted(Colour colour, Tint tint) {
     return {one(0), one(8), one(16)};
 }
 
-namespace {
-
-// A surface of its own over another surface's pixels, which it keeps
-// alive.
-cairo_surface_t* wrapped(cairo_surface_t* shared) {
-    static const cairo_user_data_key_t kKeeps{};
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(shared), cairo_image_surface_get_format(shared),
-        cairo_image_surface_get_width(shared), cairo_image_surface_get_height(shared),
-        cairo_image_surface_get_stride(shared));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_set_user_data(surface, &kKeeps, cairo_surface_reference(shared),
-                                [](void* kept) { cairo_surface_destroy(static_cast<cairo_surface_t*>(kept)); });
-    return surface;
-}
-
-}  // namespace
-
 PictureCache::~PictureCache() { clear(); }
 
 size_t PictureCache::size() const {
     std::lock_guard lock(mutex_);
     return entries_.size();
-}
-
-uint64_t PictureCache::generation() const {
-    std::lock_guard lock(mutex_);
-    return generation_;
 }
 
 size_t PictureCache::KeyHash::operator()(const Key& key) const {
@@ -152,7 +126,6 @@ void PictureCache::clear() {
 }
 
 void PictureCache::clearLocked() {
-    ++generation_;
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
     entries_.clear();
     tints_.clear();
@@ -160,7 +133,6 @@ void PictureCache::clearLocked() {
 
 void PictureCache::forget(const Image* image) {
     std::lock_guard lock(mutex_);
-    ++generation_;
     std::erase_if(entries_, [image](auto& pair) {
         const bool drop = pair.first.image == image;
         if (drop) cairo_surface_destroy(pair.second.surface);
@@ -171,7 +143,6 @@ void PictureCache::forget(const Image* image) {
 void PictureCache::noteTint(Tint tint) {
     if (tint.none() || std::find(tints_.begin(), tints_.end(), tint.colour) != tints_.end()) return;
     if (tints_.size() >= kMaxTints) {
-        ++generation_;
         std::erase_if(entries_, [](auto& pair) {
             const bool drop = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
             if (drop) cairo_surface_destroy(pair.second.surface);
@@ -182,40 +153,24 @@ void PictureCache::noteTint(Tint tint) {
     tints_.push_back(tint.colour);
 }
 
-cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint, bool lending) {
+cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
     if (!usable(image)) return nullptr;
     const bool shape = use == Use::Shape || use == Use::SpriteMask;
     if (shape) tint = Tint{};
     const Key key{image, use, tint.colour};
     std::lock_guard lock(mutex_);
-    // A lent surface is referenced before the lock is let go: the owner may
-    // drop its own at any time after.
-    auto found = [&](cairo_surface_t* surface) { return lending ? cairo_surface_reference(surface) : surface; };
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         const Entry& e = it->second;
         if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) {
-            return found(e.surface);
+            return e.surface;
         }
         cairo_surface_destroy(e.surface);
         entries_.erase(it);
     }
-    if (lending) {
-        // Only the owner's own calls drop tinted copies: its thread is not
-        // drawing from them at that moment.
-        if (!tint.none() && std::find(tints_.begin(), tints_.end(), tint.colour) == tints_.end()) {
-            tints_.push_back(tint.colour);
-        }
-    } else {
-        noteTint(tint);
-    }
+    noteTint(tint);
     cairo_surface_t* surface = nullptr;
-    if (leader_) {
-        if (cairo_surface_t* shared = leader_->find(image, use, tint, true)) {
-            surface = wrapped(shared);
-            cairo_surface_destroy(shared);
-        }
-    } else if (tint.none() && (use == Use::Opaque || (use == Use::KeyedBlack && image->keyed))) {
+    if (tint.none() && (use == Use::Opaque || (use == Use::KeyedBlack && image->keyed))) {
         surface = wrappedPixels(*image, use == Use::KeyedBlack);
     } else {
         surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
@@ -223,7 +178,7 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint, bool
     }
     if (!surface) return nullptr;
     entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
-    return found(surface);
+    return surface;
 }
 
 cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint tint) {

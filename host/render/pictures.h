@@ -9,11 +9,10 @@
 // ARGB32 of a keyed picture, bitmap.h), not copies; a tinted picture (a
 // gauge drawn whole at night) is a tinted copy, cached too.
 //
-// One cache may serve several renderers of one thread (every window of a
-// panel shares one), and is safe to use from several threads. A renderer on
-// another thread needs Cairo surfaces of its own: its cache follows the
-// shared one, and wraps the shared one's pixels in surfaces of its own
-// rather than converting each picture again.
+// One cache may serve several renderers (every window of a panel shares
+// one), and is safe to use from several threads; a surface it gives is only
+// drawn with Cairo on one thread at a time (the panel canvas's helper
+// threads only read a surface's pixels).
 #pragma once
 
 #include <cairo.h>
@@ -58,9 +57,6 @@ Rgb tinted(Colour colour, Tint tint);
 class PictureCache {
 public:
     PictureCache() = default;
-    // A cache whose surfaces wrap the pixels of `leader`'s, which must
-    // outlive it.
-    explicit PictureCache(PictureCache* leader) : leader_(leader) {}
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -82,10 +78,6 @@ public:
     void forget(const Image* image);
     void clear();
     size_t size() const;
-    // Counts the calls that drop surfaces (forget(), clear(), too many
-    // tints): a follower is dropped when it changes, before its pictures'
-    // storage could be reused.
-    uint64_t generation() const;
 
 private:
     enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask };
@@ -106,19 +98,16 @@ private:
         const uint32_t* pixels = nullptr;
     };
 
-    // The surface, made if need be. A follower's call (lending) gets it
-    // with a reference of its own to drop.
-    cairo_surface_t* find(const Image* image, Use use, Tint tint, bool lending = false);
+    // The surface, made if need be.
+    cairo_surface_t* find(const Image* image, Use use, Tint tint);
     // Tinted copies are dropped when too many different tints pile up (the
     // panel light was changed over and over).
     void noteTint(Tint tint);
     void clearLocked();
 
-    PictureCache* leader_ = nullptr;
     mutable std::mutex mutex_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Colour> tints_;
-    uint64_t generation_ = 0;
 };
 
 }  // namespace host::render

@@ -159,8 +159,21 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
     }
     const bool shaped = item.kind == DrawKind::Strip || item.kind == DrawKind::Sprite;
     if (shaped && !(item.secondImage && item.secondImage->width() > 0 && item.secondImage->height() > 0)) return false;
-    cairo_surface_t* picture = pictures_->picture(item.image, item.transparent, Tint{});
-    if (!picture) return false;
+    // An untinted picture is read from its own pixels (a keyed picture's are
+    // Cairo's ARGB32, any picture's its RGB24: pictures.h); only a picture
+    // not keyed, drawn transparent, needs the cache's keyed copy.
+    const Image* image = item.image;
+    SourcePixels picture;
+    if (!image || image->width() <= 0 || image->height() <= 0 ||
+        image->pixels.size() < size_t(image->width()) * size_t(image->height())) {
+        return false;
+    }
+    if (!item.transparent || image->keyed) {
+        picture = {image->pixels.data(), image->width(), image->height(), size_t(image->width()), !item.transparent};
+    } else {
+        picture = SourcePixels::of(pictures_->picture(image, true, Tint{}));
+        if (!picture.pixels) return false;
+    }
     // The picture's pixels to the face (as drawItem places them), then the
     // face to the device.
     cairo_matrix_t m;

@@ -107,11 +107,12 @@ struct Lighting {
     bool operator==(const Lighting&) const = default;
 };
 
-// Where an item's picture lies on the device: the untinted picture (the
-// renderer's cache owns it), the map from device points to its pixels for
-// one placement, and the list's background as a clip, in device pixels.
+// Where an item's picture lies on the device: the untinted picture's pixels
+// (the picture's own, or the renderer's cache's), the map from device points
+// to its pixels for one placement, and the list's background as a clip, in
+// device pixels.
 struct PictureSampling {
-    cairo_surface_t* picture = nullptr;
+    SourcePixels picture;
     cairo_matrix_t toPicture{};
     ClipBox clip;
     bool shaped = false;   // a strip or sprite, seen through its shape

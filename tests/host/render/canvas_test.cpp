@@ -196,8 +196,11 @@ TEST_F(Canvas, AnyCountOfThreadsDrawsThePixelsOfOne) {
 // The windows of a panel share one picture cache: a gauge shown in two
 // converts its pictures once, and draws as with a cache of its own.
 TEST_F(Canvas, WindowsSharingOneCacheConvertAPictureOnce) {
+    // The test gauge's strip window and sprite mask are converted to shapes
+    // (the pictures themselves are drawn from their own pixels).
     auto pictures = std::make_shared<host::render::PictureCache>();
-    const std::vector<Placement> panel = {{&altimeter->display, 0, 0, 154, 153}};
+    const std::vector<Placement> panel = {{&altimeter->display, 0, 0, 154, 153},
+                                          {&kinds->display, 0, 0, double(kinds->width), double(kinds->height)}};
     PanelCanvas first(160, 160, pictures), second(160, 160, pictures), own(160, 160);
     for (PanelCanvas* c : {&first, &second, &own}) c->setBackground(kBlueWord, nullptr);
     first.render(panel, Lighting{});
