@@ -475,6 +475,13 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
                 continue;
             }
             images.push_back({&d, &image, 0, image.rect.height});
+            // The pictures asked for from memory, all before the first is drawn.
+            PictureSampling sampling;
+            const cairo_rectangle_int_t& r = image.rect;
+            if (renderer_.samplingOf(*d.list, image.item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight,
+                                     sampling)) {
+                askForPixels(sampling.picture, sampling.toPicture, TargetRows{nullptr, r.width, r.height, 0, r.x, r.y});
+            }
             bandCount += size_t((image.rect.height + bandRows(image.rect) - 1) / bandRows(image.rect));
             pixels += double(image.rect.width) * image.rect.height;
         }

@@ -91,10 +91,26 @@ struct Narrowing {
     double inverse, lo, hi;
 };
 
-// Asks the memory for the picture's pixels that the target's rows can
-// reach before they are needed: a turned picture is read across its rows,
-// which the processor does not foresee, and a gauge's pictures are seldom
-// in the caches when it changes.
+}  // namespace
+
+SourcePixels SourcePixels::of(cairo_surface_t* surface) {
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return {};
+    return {reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            size_t(cairo_image_surface_get_stride(surface)) / 4, format == CAIRO_FORMAT_RGB24};
+}
+
+ShapeBytes ShapeBytes::of(cairo_surface_t* surface, int left, int top) {
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_A8) {
+        return {};
+    }
+    return {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+            cairo_image_surface_get_height(surface), size_t(cairo_image_surface_get_stride(surface)), left, top};
+}
+
 void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const TargetRows& target) {
     double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
     for (double x : {double(target.left), double(target.left + target.width)}) {
@@ -114,26 +130,6 @@ void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const Tar
         for (int i = i0; i < i1; i += kLine) __builtin_prefetch(row + i);
         __builtin_prefetch(row + i1 - 1);
     }
-}
-
-}  // namespace
-
-SourcePixels SourcePixels::of(cairo_surface_t* surface) {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
-    const cairo_format_t format = cairo_image_surface_get_format(surface);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return {};
-    return {reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
-            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-            size_t(cairo_image_surface_get_stride(surface)) / 4, format == CAIRO_FORMAT_RGB24};
-}
-
-ShapeBytes ShapeBytes::of(cairo_surface_t* surface, int left, int top) {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_A8) {
-        return {};
-    }
-    return {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-            cairo_image_surface_get_height(surface), size_t(cairo_image_surface_get_stride(surface)), left, top};
 }
 
 void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const ClipBox& clip, const ShapeBytes* shape,

@@ -67,4 +67,12 @@ struct ClipBox {
 void samplePicture(const SourcePixels& source, const cairo_matrix_t& toSource, const ClipBox& clip,
                    const ShapeBytes* shape, const TargetRows& target);
 
+// Asks the memory for the picture's pixels that the target's rows can
+// reach, before they are needed: a turned picture is read across its rows,
+// which the processor does not foresee, and a gauge's pictures are seldom
+// in the caches when it changes. samplePicture asks as it starts; a caller
+// with several pictures to draw asks for them all first. The target's
+// pixels are not touched.
+void askForPixels(const SourcePixels& source, const cairo_matrix_t& toSource, const TargetRows& target);
+
 }  // namespace host::render
