@@ -446,7 +446,7 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
 }
 
 void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
-    // A helper thread is woken for each this many pixels to draw: fewer
+    // A helper thread is woken for each this many pixels to sample: fewer
     // cost more to hand over than they save.
     constexpr double kPixelsPerHelper = 16000;
     if (rects.empty()) return;
@@ -475,15 +475,21 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
                 continue;
             }
             images.push_back({&d, &image, 0, image.rect.height});
-            // The pictures asked for from memory, all before the first is drawn.
+            bandCount += size_t((image.rect.height + bandRows(image.rect) - 1) / bandRows(image.rect));
+            // The pictures asked for from memory, all before the first is
+            // drawn. The sampler's work is the pixels the picture covers,
+            // at most its box (a turned needle covers a sliver of its box).
             PictureSampling sampling;
             const cairo_rectangle_int_t& r = image.rect;
+            const double box = double(r.width) * r.height;
             if (renderer_.samplingOf(*d.list, image.item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight,
                                      sampling)) {
                 askForPixels(sampling.picture, sampling.toPicture, TargetRows{nullptr, r.width, r.height, 0, r.x, r.y});
+                const cairo_matrix_t& m = sampling.toPicture;
+                const double covered = double(sampling.picture.width) * sampling.picture.height /
+                                       std::max(std::fabs(m.xx * m.yy - m.xy * m.yx), 1e-12);
+                pixels += std::min(box, covered);
             }
-            bandCount += size_t((image.rect.height + bandRows(image.rect) - 1) / bandRows(image.rect));
-            pixels += double(image.rect.width) * image.rect.height;
         }
     }
     const size_t helpers = std::min({size_t(threads_ - 1), Workers::shared().count(),

@@ -112,6 +112,7 @@ ShapeBytes ShapeBytes::of(cairo_surface_t* surface, int left, int top) {
 }
 
 void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const TargetRows& target) {
+    if (!source.pixels || source.width <= 0 || source.height <= 0) return;
     double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
     for (double x : {double(target.left), double(target.left + target.width)}) {
         for (double y : {double(target.top), double(target.top + target.rows)}) {
@@ -119,6 +120,7 @@ void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const Tar
             u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
         }
     }
+    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1)) return;
     const int i0 = int(std::clamp(std::floor(u0) - 1, 0.0, double(source.width)));
     const int i1 = int(std::clamp(std::ceil(u1) + 1, 0.0, double(source.width)));
     const int j0 = int(std::clamp(std::floor(v0) - 1, 0.0, double(source.height)));
