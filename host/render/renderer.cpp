@@ -34,6 +34,8 @@ bool drawable(const DisplayItem& item) {
     return false;
 }
 
+bool hasPicture(const Image* image) { return image && image->width() > 0 && image->height() > 0; }
+
 double radians(double degrees) { return std::fmod(degrees, 360.0) * std::numbers::pi / 180.0; }
 
 void setColour(cairo_t* cr, Colour colour, Tint tint) {
@@ -115,16 +117,15 @@ void GaugeRenderer::draw(cairo_t* cr, const DisplayList& list, double x, double 
                          const Lighting& lighting) {
     if (!enterFace(cr, list, x, y, scaleX, scaleY)) return;
     for (const DisplayItem& item : list.items) {
-        if (!item.hidden) drawItem(cr, item, lighting, {});
+        if (!item.hidden) drawItem(cr, item, lighting);
     }
     cairo_restore(cr);
 }
 
 void GaugeRenderer::drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y,
-                            double scaleX, double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape,
-                            int shapeX, int shapeY) {
+                            double scaleX, double scaleY, const Lighting& lighting) {
     if (item.hidden || !enterFace(cr, list, x, y, scaleX, scaleY)) return;
-    drawItem(cr, item, lighting, {deviceShape, shapeX, shapeY});
+    drawItem(cr, item, lighting);
     cairo_restore(cr);
 }
 
@@ -158,16 +159,13 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
         return false;
     }
     const bool shaped = item.kind == DrawKind::Strip || item.kind == DrawKind::Sprite;
-    if (shaped && !(item.secondImage && item.secondImage->width() > 0 && item.secondImage->height() > 0)) return false;
+    if (shaped && !hasPicture(item.secondImage)) return false;
     // An untinted picture is read from its own pixels (a keyed picture's are
     // Cairo's ARGB32, any picture's its RGB24: pictures.h); only a picture
     // not keyed, drawn transparent, needs the cache's keyed copy.
     const Image* image = item.image;
     SourcePixels picture;
-    if (!image || image->width() <= 0 || image->height() <= 0 ||
-        image->pixels.size() < size_t(image->width()) * size_t(image->height())) {
-        return false;
-    }
+    if (!hasPicture(image) || image->pixels.size() < size_t(image->width()) * size_t(image->height())) return false;
     if (!item.transparent || image->keyed) {
         picture = {image->pixels.data(), image->width(), image->height(), size_t(image->width()), !item.transparent};
     } else {
@@ -206,21 +204,6 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
 }
 
 namespace {
-
-// Masks the current source with a shape already at device pixels, its
-// top-left at device pixel (x, y).
-void maskWithDeviceShape(cairo_t* cr, cairo_surface_t* shape, int x, int y) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, shape, x, y);
-    cairo_restore(cr);
-}
-
-}  // namespace
-
-namespace {
-
-bool hasPicture(const Image* image) { return image && image->width() > 0 && image->height() > 0; }
 
 FaceBox boxAt(double x, double y, const Image* image) {
     return {x, y, x + image->width(), y + image->height()};
@@ -266,7 +249,7 @@ FaceBox faceBoxOf(const DisplayList& list, const DisplayItem& item) {
     return whole;
 }
 
-void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, DeviceShape deviceShape) {
+void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting) {
     if (!drawable(item)) return;
     const Tint tint = tintFor(item.luminous, item.bright, lighting);
     const bool keyBlack = item.transparent;
@@ -304,11 +287,7 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             cairo_save(cr);
             cairo_set_source_surface(cr, strip, item.x - item.travelX, item.y - item.travelY);
             useBilinear(cr);
-            if (deviceShape.surface) {
-                maskWithDeviceShape(cr, deviceShape.surface, deviceShape.x, deviceShape.y);
-            } else {
-                maskWith(cr, window, item.x, item.y);
-            }
+            maskWith(cr, window, item.x, item.y);
             cairo_restore(cr);
             break;
         }
@@ -335,11 +314,7 @@ void GaugeRenderer::drawItem(cairo_t* cr, const DisplayItem& item, const Lightin
             useBilinear(cr);
             // The source keeps the texture's transform; the mask lies in face space.
             cairo_set_matrix(cr, &faceSpace);
-            if (deviceShape.surface) {
-                maskWithDeviceShape(cr, deviceShape.surface, deviceShape.x, deviceShape.y);
-            } else {
-                maskWith(cr, mask, item.x, item.y);
-            }
+            maskWith(cr, mask, item.x, item.y);
             cairo_restore(cr);
             break;
         }

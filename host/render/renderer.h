@@ -138,13 +138,9 @@ public:
               const Lighting& lighting);
 
     // Draws the list's one item as draw() would, clipped to the list's
-    // background as there. Hidden items draw nothing. A strip's window or a
-    // sprite's mask may be given already resampled to the context's device
-    // pixels (see shapeOf), with its top-left at device pixel (shapeX,
-    // shapeY): it is then used as it is rather than resampled again.
+    // background as there. Hidden items draw nothing.
     void drawOne(cairo_t* cr, const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
-                 double scaleY, const Lighting& lighting, cairo_surface_t* deviceShape = nullptr, int shapeX = 0,
-                 int shapeY = 0);
+                 double scaleY, const Lighting& lighting);
 
     // An item drawn from a picture (any kind but text) as drawOne draws it,
     // for a caller that samples the picture itself (sampling.h): false for
@@ -171,11 +167,7 @@ private:
     // Sets up face space for the list at (x, y) and clips to its background;
     // false (nothing set up) when the list or the placement draws nothing.
     static bool enterFace(cairo_t* cr, const DisplayList& list, double x, double y, double scaleX, double scaleY);
-    struct DeviceShape {
-        cairo_surface_t* surface = nullptr;
-        int x = 0, y = 0;
-    };
-    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting, DeviceShape deviceShape);
+    void drawItem(cairo_t* cr, const DisplayItem& item, const Lighting& lighting);
     void drawString(cairo_t* cr, const DisplayItem& item, Tint tint);
 
     std::shared_ptr<PictureCache> pictures_;
