@@ -249,7 +249,6 @@ cairo_rectangle_int_t PanelCanvas::imageRect(const Drawn& d, const DisplayItem& 
 
 void PanelCanvas::release(Drawn& d) {
     for (ItemImage& image : d.items) {
-        if (image.surface) cairo_surface_destroy(image.surface);
         if (image.shape) cairo_surface_destroy(image.shape);
     }
     d.items.clear();
@@ -269,25 +268,15 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = 0;
     if (!p.list) return;
     d.items.reserve(p.list->items.size());
-    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), nullptr, {}, false, nullptr, {}, {0, 0, 0, 0}});
+    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), {}, false, nullptr, {}, {0, 0, 0, 0}});
     d.faces = faceCount(p.list->items);
 }
 
-bool PanelCanvas::makeSurface(const Drawn& d, ItemImage& image) {
+bool PanelCanvas::makeImage(const Drawn& d, ItemImage& image) {
     const cairo_rectangle_int_t& r = image.rect;
     if (isEmpty(r)) return false;
-    if (!image.surface) {
-        const size_t pixels = size_t(r.width) * size_t(r.height);
-        if (image.store.size() < pixels) image.store.resize(pixels);
-        image.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.store.data()),
-                                                            CAIRO_FORMAT_ARGB32, r.width, r.height, r.width * 4);
-        if (cairo_surface_status(image.surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(image.surface);
-            image.surface = nullptr;
-            return false;
-        }
-        image.ready = false;
-    }
+    const size_t pixels = size_t(r.width) * size_t(r.height);
+    if (image.store.size() < pixels) image.store.resize(pixels);
     // The shape is made here, on the caller's thread, with its cache.
     shapeFor(d, image);
     return true;
@@ -331,9 +320,8 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, int top, int bottom
 }
 
 void PanelCanvas::forgetImage(ItemImage& image) {
-    if (image.surface) cairo_surface_destroy(image.surface);
     if (image.shape) cairo_surface_destroy(image.shape);
-    image.surface = image.shape = nullptr;
+    image.shape = nullptr;
     image.store = {};
     image.ready = false;
 }
@@ -389,7 +377,8 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
             }
             // Cairo's own composite for a picture at a whole-pixel offset,
             // called straight for each rectangle.
-            pixman_image_t* picture = pixmanOf(image.surface);
+            pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width, r.height,
+                                                               const_cast<uint32_t*>(image.store.data()), r.width * 4);
             for (const cairo_rectangle_int_t& m : mine) {
                 const int x0 = std::max(m.x, r.x), y0 = std::max(m.y, r.y);
                 const int x1 = std::min(m.x + m.width, r.x + r.width), y1 = std::min(m.y + m.height, r.y + r.height);
@@ -467,7 +456,7 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
         for (size_t j = from; j < to; ++j) {
             ItemImage& image = d.items[j];
             if (image.ready || isEmpty(image.rect) || index.within(image.rect).empty()) continue;
-            if (!makeSurface(d, image)) continue;
+            if (!makeImage(d, image)) continue;
             made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
             if (image.item.kind == DrawKind::Text) {
@@ -514,10 +503,7 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             drawBand(*b.drawn, *b.image, b.top, b.bottom);
         });
     }
-    for (ItemImage* image : made) {
-        cairo_surface_mark_dirty(image->surface);
-        image->ready = true;
-    }
+    for (ItemImage* image : made) image->ready = true;
 }
 
 int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting& lighting) {
@@ -570,13 +556,8 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
             add(dirty, image.rect);
             image.item = items[j];
             image.ready = false;
-            const cairo_rectangle_int_t now = imageRect(d, items[j]);
-            if (image.surface && (now.width != image.rect.width || now.height != image.rect.height)) {
-                cairo_surface_destroy(image.surface);
-                image.surface = nullptr;
-            }
-            image.rect = now;
-            add(dirty, now);
+            image.rect = imageRect(d, items[j]);
+            add(dirty, image.rect);
             if (j < d.layered) add(layerDirty, d.pixels);
             // A face changed, or the first item after the faces became one.
             if (j < d.faces || (j == d.faces && items[j].kind == DrawKind::Picture)) {

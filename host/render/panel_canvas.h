@@ -110,13 +110,12 @@ public:
 
 private:
     // One item as last drawn, and its image: device pixels `rect`, drawn
-    // when first needed. The image's pixels are kept in a store that only
-    // grows, so an item whose box changes size every frame (a turning
-    // needle) reuses its memory.
+    // when first needed, premultiplied ARGB32 rows of rect.width pixels. The
+    // pixels are kept in a store that only grows, so an item whose box
+    // changes size every frame (a turning needle) reuses its memory.
     struct ItemImage {
         DisplayItem item;
         cairo_rectangle_int_t rect{0, 0, 0, 0};
-        cairo_surface_t* surface = nullptr;   // over `store`, rect-sized
         std::vector<uint32_t> store;
         bool ready = false;
         // A strip's window or sprite's mask at device pixels over `rect`,
@@ -145,9 +144,9 @@ private:
     // shared out among threads (a sampled pixel depends on its place alone,
     // so the pieces do not show).
     static int bandRows(const cairo_rectangle_int_t& rect);
-    // Makes the image's surface and shape, on the caller's thread; false
-    // when it has no pixels.
-    bool makeSurface(const Drawn& drawn, ItemImage& image);
+    // Makes room for the image's pixels and makes its shape, on the
+    // caller's thread; false when it has no pixels.
+    bool makeImage(const Drawn& drawn, ItemImage& image);
     // Draws rows top to bottom of the image, cleared first: a picture on
     // any thread (the renderer's sampling and its cache are safe to share),
     // text on the caller's.
