@@ -393,11 +393,11 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
 }
 
 int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
-    // A helper thread is woken for each this many pixels to compose; each
-    // thread takes stripes of this many rows of the canvas in turn, so that
-    // no two write the same pixel (and the pixels are the same whatever
-    // the count).
-    constexpr double kPixelsPerHelper = 32768;
+    // Helper threads are woken for more pixels than pay for their waking,
+    // one for each few thousand; each thread takes stripes of kStripeRows
+    // rows of the canvas in turn, so that no two write the same pixel (and
+    // the pixels are the same whatever the count).
+    constexpr double kPixelsToWake = 40000, kPixelsPerHelper = 6000;
     constexpr int kStripeRows = 32;
     cairo_surface_t* target = layer ? layer_ : surface_;
     cairo_surface_flush(target);
@@ -417,8 +417,9 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
     };
     const size_t stripes = size_t((height_ + kStripeRows - 1) / kStripeRows);
     const size_t helpers =
-        std::min({size_t(threads_ - 1), Workers::shared().count(), stripes - std::min<size_t>(stripes, 1),
-                  size_t(pixels / kPixelsPerHelper)});
+        pixels < kPixelsToWake ? 0
+                               : std::min({size_t(threads_ - 1), Workers::shared().count(),
+                                           stripes - std::min<size_t>(stripes, 1), size_t(pixels / kPixelsPerHelper)});
     if (helpers == 0) {
         stripe(0, height_);
     } else {
@@ -435,9 +436,10 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
 }
 
 void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {
-    // A helper thread is woken for each this many pixels to sample: fewer
-    // cost more to hand over than they save.
-    constexpr double kPixelsPerHelper = 16000;
+    // Waking helper threads costs about as much as sampling some 10,000
+    // pixels, each: they are woken only for more pixels than that pays for,
+    // and then one for each few thousand (as many as there are bands).
+    constexpr double kPixelsToWake = 24000, kPixelsPerHelper = 3000;
     if (rects.empty()) return;
     RectIndex index(rects, width_, height_);
     struct Band {
@@ -481,8 +483,10 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             }
         }
     }
-    const size_t helpers = std::min({size_t(threads_ - 1), Workers::shared().count(),
-                                     bandCount - std::min<size_t>(bandCount, 1), size_t(pixels / kPixelsPerHelper)});
+    const size_t helpers =
+        pixels < kPixelsToWake ? 0
+                               : std::min({size_t(threads_ - 1), Workers::shared().count(),
+                                           bandCount - std::min<size_t>(bandCount, 1), size_t(pixels / kPixelsPerHelper)});
     if (helpers == 0) {
         for (const Band& b : images) drawBand(*b.drawn, *b.image, b.top, b.bottom);
     } else {
