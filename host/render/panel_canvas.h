@@ -101,11 +101,12 @@ public:
 
     GaugeRenderer& renderer() { return renderer_; }
 
-    // How many threads at most draw the images of changed items (one more
-    // woken for each 16,000 or so pixels the pictures cover) and compose the
-    // damage (one more for each 32,768 pixels of it): by default the
-    // machine's cores; 1 does everything on the caller's thread. The pixels
-    // are the same whatever the count.
+    // How many threads at most draw the images of changed items and
+    // compose the damage: by default the machine's cores; 1 does everything
+    // on the caller's thread. Helpers are woken only when there is enough to
+    // do (24,000 pixels the pictures cover, 40,000 pixels of damage), then
+    // one for each few thousand pixels. The pixels are the same whatever the
+    // count.
     void setThreads(int count) { threads_ = count < 1 ? 1 : count; }
     int threads() const { return threads_; }
 

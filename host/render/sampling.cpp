@@ -14,7 +14,18 @@ namespace {
 // Sample points are kept in 16.16 fixed point, as Cairo's are.
 constexpr int64_t kOne = 65536, kHalf = kOne / 2;
 
-int64_t fixedOf(double v) { return int64_t(std::floor(v * double(kOne) + 0.5)); }
+// Points beyond 2^40 pixels lie far off any picture; they are held there,
+// so that sums of a few dozen steps cannot overflow.
+int64_t fixedOf(double v) {
+    constexpr double kFar = double(int64_t(1) << 40);
+    return int64_t(std::floor(std::clamp(v, -kFar, kFar) * double(kOne) + 0.5));
+}
+
+// Sample points are worked out afresh at every kBlock-th column of the
+// device and stepped a pixel at a time between: a pixel's sample depends
+// on its place alone, not on where a target starts, and the fixed point's
+// drift stays within a block.
+constexpr int kBlock = 64;
 
 // The blend weight of a fixed-point fraction: 1/128 steps.
 uint32_t weightOf(int64_t v) { return uint32_t((v >> 9) & 0x7F); }
@@ -148,9 +159,13 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     // the picture's, as it is.
     const bool stepsWhole = du == kOne && dv == 0;
     // The picture's pixels a sample can reach: [-1/2, size + 1/2), with a
-    // margin for the fixed point's drift along a row.
+    // margin for the fixed point's drift within a block.
     constexpr double kSlack = 1.0 / 16;
-    const int clipLeft = int(std::floor(clip.x0)), clipRight = int(std::ceil(clip.x1)) - 1;
+    // The clip's edge columns, held near the target (a clip may reach far
+    // beyond it).
+    const double nearLeft = target.left - 2.0, nearRight = target.left + target.width + 2.0;
+    const int clipLeft = int(std::floor(std::clamp(clip.x0, nearLeft, nearRight)));
+    const int clipRight = int(std::ceil(std::clamp(clip.x1, nearLeft, nearRight))) - 1;
     const Narrowing alongU(m.xx, -0.5 - kSlack, w + 0.5 + kSlack), alongV(m.yx, -0.5 - kSlack, h + 0.5 + kSlack);
 
     askForPixels(source, m, target);
@@ -175,46 +190,48 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         if (end <= first) continue;
         const int x0 = int(first), x1 = int(end);
 
-        // The sample point of the row's first pixel, then a step a pixel.
-        const double leftCentre = target.left + 0.5;
-        const int64_t uRow = fixedOf(m.xx * leftCentre + m.xy * yc + m.x0) - kHalf;
-        const int64_t vRow = fixedOf(m.yx * leftCentre + m.yy * yc + m.y0) - kHalf;
-        int64_t u = uRow + int64_t(x0 - target.left) * du, v = vRow + int64_t(x0 - target.left) * dv;
         uint32_t* out = target.pixels + size_t(row) * target.stride - target.left;
         const bool rowCovered = cy >= 1;
-        const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
-
-        for (int X = x0; X < x1; ++X, u += du, v += dv) {
-            uint32_t cover = shapeRow ? shapeRow[X] : 255u;
-            if (cover == 0) continue;
-            if (!rowCovered || X == clipLeft || X == clipRight) {
-                cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
+        const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
+        for (int start = x0; start < x1;) {
+            const int anchor = start - ((start % kBlock) + kBlock) % kBlock;
+            const int stop = std::min(x1, anchor + kBlock);
+            int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf + int64_t(start - anchor) * du;
+            int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf + int64_t(start - anchor) * dv;
+            const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
+            for (int X = start; X < stop; ++X, u += du, v += dv) {
+                uint32_t cover = shapeRow ? shapeRow[X] : 255u;
                 if (cover == 0) continue;
+                if (!rowCovered || X == clipLeft || X == clipRight) {
+                    cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
+                    if (cover == 0) continue;
+                }
+                const int64_t i = u >> 16, j = v >> 16;
+                if (i < -1 || i >= w || j < -1 || j >= h) continue;
+                uint32_t p;
+                if (whole) {
+                    if (i < 0 || j < 0) continue;
+                    p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
+                } else if (i >= 0 && j >= 0 && i < w - 1 && j < h - 1) {
+                    const uint32_t* top = source.pixels + size_t(j) * source.stride + size_t(i);
+                    const uint32_t* bottom = top + source.stride;
+                    // Wholly transparent where a keyed picture is.
+                    if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) continue;
+                    p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
+                } else {
+                    // On the picture's edge: what lies beyond it is transparent.
+                    const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
+                    const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
+                    const bool left = i >= 0, right = i + 1 < w;
+                    const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
+                    const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0, bottom && right ? bottom[i + 1] | alpha : 0};
+                    if ((a[0] | a[1] | b[0] | b[1]) == 0) continue;
+                    p = blend(a, b, 0, weightOf(u), weightOf(v));
+                }
+                if (cover != 255) p = timesPixel(p, cover);
+                out[X] = p;
             }
-            const int64_t i = u >> 16, j = v >> 16;
-            if (i < -1 || i >= w || j < -1 || j >= h) continue;
-            uint32_t p;
-            if (whole) {
-                if (i < 0 || j < 0) continue;
-                p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
-            } else if (i >= 0 && j >= 0 && i < w - 1 && j < h - 1) {
-                const uint32_t* top = source.pixels + size_t(j) * source.stride + size_t(i);
-                const uint32_t* bottom = top + source.stride;
-                // Wholly transparent where a keyed picture is.
-                if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) continue;
-                p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
-            } else {
-                // On the picture's edge: what lies beyond it is transparent.
-                const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
-                const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
-                const bool left = i >= 0, right = i + 1 < w;
-                const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
-                const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0, bottom && right ? bottom[i + 1] | alpha : 0};
-                if ((a[0] | a[1] | b[0] | b[1]) == 0) continue;
-                p = blend(a, b, 0, weightOf(u), weightOf(v));
-            }
-            if (cover != 255) p = timesPixel(p, cover);
-            out[X] = p;
+            start = stop;
         }
     }
 }

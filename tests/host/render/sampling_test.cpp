@@ -148,8 +148,9 @@ TEST(Sampler, DrawsPicturesAsCairoDoesWithinAStep) {
     cairo_surface_destroy(shape);
 }
 
-TEST(Sampler, BandsDrawThePixelsOfTheWhole) {
+TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
     cairo_surface_t* shape = roundShape();
+    cairo_matrix_t toSource;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         cairo_surface_t* source = pattern(c.width, c.height, c.keyed);
@@ -157,9 +158,41 @@ TEST(Sampler, BandsDrawThePixelsOfTheWhole) {
         cairo_surface_t* s = c.shaped ? shape : nullptr;
         const std::vector<uint32_t> whole = sampled(source, m, c.clip, s);
         for (int band : {1, 7, 32}) EXPECT_EQ(sampled(source, m, c.clip, s, band), whole) << band << " rows a band";
+        // A box of its own, from (37, 11): the pixels of the whole there.
+        constexpr int kLeft = 37, kTop = 11, kWidth = 45, kRows = 60;
+        std::vector<uint32_t> part(size_t(kWidth) * kRows, 0);
+        toSource = m;
+        cairo_matrix_invert(&toSource);
+        const ShapeBytes bytes = ShapeBytes::of(s, 0, 0);
+        samplePicture(SourcePixels::of(source), toSource, c.clip, s ? &bytes : nullptr,
+                      TargetRows{part.data(), kWidth, kRows, size_t(kWidth), kLeft, kTop});
+        int differing = 0;
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                differing += part[size_t(y) * kWidth + size_t(x)] != whole[size_t(y + kTop) * kSize + size_t(x + kLeft)];
+            }
+        }
+        EXPECT_EQ(differing, 0);
         cairo_surface_destroy(source);
     }
     cairo_surface_destroy(shape);
+}
+
+TEST(Sampler, AbsurdPlacesDrawNothingAndDoNotOverflow) {
+    cairo_surface_t* source = pattern(40, 30, false);
+    std::vector<uint32_t> pixels(size_t(kSize) * kSize, 0);
+    const TargetRows target{pixels.data(), kSize, kSize, size_t(kSize), 0, 0};
+    cairo_matrix_t tiny, far;
+    cairo_matrix_init_scale(&tiny, 1e15, 1e15);   // a placement a femtopixel wide
+    cairo_matrix_init_translate(&far, 3e18, -3e18);
+    for (const cairo_matrix_t& m : {tiny, far}) {
+        samplePicture(SourcePixels::of(source), m, ClipBox{-1e10, -1e10, 1e10, 1e10}, nullptr, target);
+    }
+    // No sample point of either lands on the picture.
+    int drawn = 0;
+    for (uint32_t p : pixels) drawn += p != 0;
+    EXPECT_EQ(drawn, 0);
+    cairo_surface_destroy(source);
 }
 
 TEST(Sampler, AWholePixelPlacePicksPixelsAsTheyAreAndTheClipCutsEdgesByTheirShare) {
