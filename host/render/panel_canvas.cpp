@@ -288,23 +288,21 @@ int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
     return std::max(kLeastRows, kBandPixels / std::max(rect.width, 1));
 }
 
-void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, int top, int bottom) {
+void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampling* sampling, int top, int bottom) {
     const cairo_rectangle_int_t& r = image.rect;
     uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
     std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
-    const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
     // Drawn as by day, then tinted: the pictures are drawn from as they are,
     // and no tinted copy of them is made. Pictures by the sampler, text by
     // Cairo.
     if (image.item.kind != DrawKind::Text) {
-        PictureSampling sampling;
-        if (!renderer_.samplingOf(*d.list, image.item, d.x, d.y, sx, sy, sampling)) return;
+        if (!sampling) return;
         const ShapeBytes shape = ShapeBytes::of(image.shape, r.x, r.y);
-        if (sampling.shaped && !shape.bytes) return;
-        samplePicture(sampling.picture, sampling.toPicture, sampling.clip,
-                      sampling.shaped ? &shape : nullptr,
+        if (sampling->shaped && !shape.bytes) return;
+        samplePicture(sampling->picture, sampling->toPicture, sampling->clip, sampling->shaped ? &shape : nullptr,
                       TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top});
     } else {
+        const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
         cairo_surface_t* band = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, r.width, bottom - top, r.width * 4);
         cairo_t* cr = cairo_create(band);
@@ -442,10 +440,14 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
     constexpr double kPixelsToWake = 24000, kPixelsPerHelper = 3000;
     if (rects.empty()) return;
     RectIndex index(rects, width_, height_);
+    // A piece of an image to draw, and where its picture lies (none: the
+    // image stays clear), worked out once on the caller's thread.
     struct Band {
         const Drawn* drawn;
         ItemImage* image;
         int top, bottom;
+        bool sampled;
+        PictureSampling sampling;
     };
     // Whole images to draw, and how many bands they make.
     std::vector<Band> images;
@@ -462,25 +464,26 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
             if (image.item.kind == DrawKind::Text) {
-                drawBand(d, image, 0, image.rect.height);
+                drawBand(d, image, nullptr, 0, image.rect.height);
                 continue;
             }
-            images.push_back({&d, &image, 0, image.rect.height});
-            bandCount += size_t((image.rect.height + bandRows(image.rect) - 1) / bandRows(image.rect));
+            const cairo_rectangle_int_t& r = image.rect;
+            Band whole{&d, &image, 0, r.height, false, {}};
+            whole.sampled = renderer_.samplingOf(*d.list, image.item, d.x, d.y, d.width / d.listWidth,
+                                                 d.height / d.listHeight, whole.sampling);
+            bandCount += size_t((r.height + bandRows(r) - 1) / bandRows(r));
             // The pictures asked for from memory, all before the first is
             // drawn. The sampler's work is the pixels the picture covers,
             // at most its box (a turned needle covers a sliver of its box).
-            PictureSampling sampling;
-            const cairo_rectangle_int_t& r = image.rect;
-            const double box = double(r.width) * r.height;
-            if (renderer_.samplingOf(*d.list, image.item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight,
-                                     sampling)) {
+            if (whole.sampled) {
+                const PictureSampling& sampling = whole.sampling;
                 askForPixels(sampling.picture, sampling.toPicture, TargetRows{nullptr, r.width, r.height, 0, r.x, r.y});
                 const cairo_matrix_t& m = sampling.toPicture;
                 const double covered = double(sampling.picture.width) * sampling.picture.height /
                                        std::max(std::fabs(m.xx * m.yy - m.xy * m.yx), 1e-12);
-                pixels += std::min(box, covered);
+                pixels += std::min(double(r.width) * r.height, covered);
             }
+            images.push_back(whole);
         }
     }
     const size_t helpers =
@@ -488,14 +491,17 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
                                : std::min({size_t(threads_ - 1), Workers::shared().count(),
                                            bandCount - std::min<size_t>(bandCount, 1), size_t(pixels / kPixelsPerHelper)});
     if (helpers == 0) {
-        for (const Band& b : images) drawBand(*b.drawn, *b.image, b.top, b.bottom);
+        for (const Band& b : images) drawBand(*b.drawn, *b.image, b.sampled ? &b.sampling : nullptr, b.top, b.bottom);
     } else {
         std::vector<Band> bands;
         bands.reserve(bandCount);
         for (const Band& whole : images) {
             const int rows = bandRows(whole.image->rect);
             for (int top = 0; top < whole.bottom; top += rows) {
-                bands.push_back({whole.drawn, whole.image, top, std::min(top + rows, whole.bottom)});
+                Band band = whole;
+                band.top = top;
+                band.bottom = std::min(top + rows, whole.bottom);
+                bands.push_back(band);
             }
         }
         // The biggest first, so that the threads finish together.
@@ -504,7 +510,7 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
         });
         Workers::shared().run(bands.size(), helpers, [&](size_t task, size_t) {
             const Band& b = bands[task];
-            drawBand(*b.drawn, *b.image, b.top, b.bottom);
+            drawBand(*b.drawn, *b.image, b.sampled ? &b.sampling : nullptr, b.top, b.bottom);
         });
     }
     for (ItemImage* image : made) image->ready = true;

@@ -149,10 +149,10 @@ private:
     // Makes room for the image's pixels and makes its shape, on the
     // caller's thread; false when it has no pixels.
     bool makeImage(const Drawn& drawn, ItemImage& image);
-    // Draws rows top to bottom of the image, cleared first: a picture on
-    // any thread (the renderer's sampling and its cache are safe to share),
-    // text on the caller's.
-    void drawBand(const Drawn& drawn, ItemImage& image, int top, int bottom);
+    // Draws rows top to bottom of the image, cleared first, and tints them:
+    // a picture on any thread, by the sampler through `sampling` (null: the
+    // rows stay clear), text on the caller's, by Cairo.
+    void drawBand(const Drawn& drawn, ItemImage& image, const PictureSampling* sampling, int top, int bottom);
     // Drops the image's pixels; it is drawn again when next needed.
     static void forgetImage(ItemImage& image);
     cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image);

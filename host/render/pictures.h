@@ -11,8 +11,8 @@
 //
 // One cache may serve several renderers (every window of a panel shares
 // one), and is safe to use from several threads; a surface it gives is only
-// drawn with Cairo on one thread at a time (the panel canvas's helper
-// threads only read a surface's pixels).
+// drawn with Cairo on one thread at a time (the panel canvas looks its
+// pictures up on its own thread and hands its helpers only their pixels).
 #pragma once
 
 #include <cairo.h>
