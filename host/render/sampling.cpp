@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,6 +12,14 @@ namespace host::render {
 
 namespace {
 
+// x rounded down, for |x| below 2^62: one conversion each way, where
+// std::floor is a call into the library on a processor without SSE4.1.
+inline double floorOf(double x) {
+    const double t = double(int64_t(x));
+    return t > x ? t - 1 : t;
+}
+inline double ceilOf(double x) { return -floorOf(-x); }
+
 // Sample points are kept in 16.16 fixed point, as Cairo's are.
 constexpr int64_t kOne = 65536, kHalf = kOne / 2;
 
@@ -18,7 +27,7 @@ constexpr int64_t kOne = 65536, kHalf = kOne / 2;
 // so that sums of a few dozen steps cannot overflow.
 int64_t fixedOf(double v) {
     constexpr double kFar = double(int64_t(1) << 40);
-    return int64_t(std::floor(std::clamp(v, -kFar, kFar) * double(kOne) + 0.5));
+    return int64_t(floorOf(std::clamp(v, -kFar, kFar) * double(kOne) + 0.5));
 }
 
 // Sample points are worked out afresh at every kBlock-th column of the
@@ -93,14 +102,127 @@ struct Narrowing {
             if (offset < lo || offset >= hi) end = first;
             return;
         }
-        double t0 = (lo - offset) * inverse - 0.5, t1 = (hi - offset) * inverse - 0.5;
+        // Held within 2^52 (far beyond any target) for floorOf.
+        constexpr double kFar = double(int64_t(1) << 52);
+        double t0 = std::clamp((lo - offset) * inverse - 0.5, -kFar, kFar);
+        double t1 = std::clamp((hi - offset) * inverse - 0.5, -kFar, kFar);
         if (t0 > t1) std::swap(t0, t1);
-        first = std::max(first, std::floor(t0) - 1);
-        end = std::min(end, std::ceil(t1) + 2);
+        first = std::max(first, floorOf(t0) - 1);
+        end = std::min(end, ceilOf(t1) + 2);
     }
     bool flat;
     double inverse, lo, hi;
 };
+
+// The steps k in [first, end) of a run; within() keeps those for which
+// lo <= a + k * d < hi. The ends are found in floating point and then
+// checked in whole numbers, so that every step kept truly lies within (the
+// steps that do make one run: the sum is linear in k).
+struct Steps {
+    int64_t first, end;
+    void within(int64_t a, int64_t d, double inverse, int64_t lo, int64_t hi) {
+        auto inside = [&](int64_t k) {
+            const int64_t x = a + k * d;
+            return x >= lo && x < hi;
+        };
+        if (d == 0) {
+            if (!inside(0)) end = first;
+            return;
+        }
+        double k0 = double(lo - a) * inverse, k1 = double(hi - a) * inverse;
+        if (k0 > k1) std::swap(k0, k1);
+        // Truncated: the checks below move the ends the last step.
+        first = std::max(first, int64_t(std::clamp(k0, -1.0, double(end))));
+        end = std::min(end, int64_t(std::clamp(k1 + 2, -1.0, double(end))));
+        while (first < end && !inside(first)) ++first;
+        while (end > first && !inside(end - 1)) --end;
+    }
+};
+
+#if defined(__SSE2__)
+constexpr bool kFourAtOnce = true;
+
+// `count` pixels (a multiple of four) from out[0], the first sampled at
+// (u, v) and each next (du, dv) on, four at a time: the arithmetic of
+// blend() on four pixels at once. Every sample's four pixels lie on the
+// picture, and the clip covers every pixel wholly. Through a shape, four
+// pixels it does not leave wholly open or wholly shut go to `one` (k, u, v).
+template <typename One>
+void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shape, int64_t u, int64_t v, int64_t du,
+                 int64_t dv, uint32_t* out, int count, One one) {
+    const size_t stride = source.stride;
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(alpha));
+    const __m128i seven = _mm_set1_epi32(0x7F), full = _mm_set1_epi32(128);
+    // The low 32 bits of the four sample points, for their weights.
+    auto low = [](int64_t x) { return int(uint32_t(uint64_t(x))); };
+    __m128i U = _mm_setr_epi32(low(u), low(u + du), low(u + 2 * du), low(u + 3 * du));
+    __m128i V = _mm_setr_epi32(low(v), low(v + dv), low(v + 2 * dv), low(v + 3 * dv));
+    const __m128i U4 = _mm_set1_epi32(low(4 * du)), V4 = _mm_set1_epi32(low(4 * dv));
+    for (int k = 0; k < count; k += 4, u += 4 * du, v += 4 * dv, U = _mm_add_epi32(U, U4), V = _mm_add_epi32(V, V4)) {
+        if (shape) {
+            uint32_t cover;
+            std::memcpy(&cover, shape + k, 4);
+            if (cover == 0) continue;
+            if (cover != 0xFFFFFFFFu) {
+                for (int n = 0; n < 4; ++n) one(k + n, u + n * du, v + n * dv);
+                continue;
+            }
+        }
+        const uint32_t* top[4];
+        for (int n = 0; n < 4; ++n) {
+            top[n] = source.pixels + size_t((v + n * dv) >> 16) * stride + size_t((u + n * du) >> 16);
+        }
+        auto two = [&](int n) {
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n])),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n + 1])));
+        };
+        auto twoBelow = [&](int n) {
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n] + stride)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n + 1] + stride)));
+        };
+        const __m128i t01 = _mm_or_si128(two(0), opaque), t23 = _mm_or_si128(two(2), opaque);
+        const __m128i b01 = _mm_or_si128(twoBelow(0), opaque), b23 = _mm_or_si128(twoBelow(2), opaque);
+        // Wholly transparent where a keyed picture is: the target stays clear.
+        if (!alpha) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(t01, t23), _mm_or_si128(b01, b23));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) continue;
+        }
+        // Each pixel's weights across all its lanes: down (16 bits) and
+        // across, (128 - wx) and wx side by side (32 bits).
+        __m128i wy = _mm_and_si128(_mm_srli_epi32(V, 9), seven);
+        wy = _mm_packs_epi32(wy, wy);
+        wy = _mm_unpacklo_epi16(wy, wy);
+        const __m128i wx = _mm_and_si128(_mm_srli_epi32(U, 9), seven);
+        const __m128i wxPairs = _mm_or_si128(_mm_sub_epi32(full, wx), _mm_slli_epi32(wx, 16));
+        // The two columns of one pixel blended down: t * (128 - wy) + b * wy,
+        // as t * 128 + (b - t) * wy, at most 255 * 128 in 16 bits.
+        auto down = [&](__m128i t, __m128i b, __m128i w) {
+            return _mm_add_epi16(_mm_slli_epi16(t, 7), _mm_mullo_epi16(_mm_sub_epi16(b, t), w));
+        };
+        const __m128i d0 = down(_mm_unpacklo_epi8(t01, zero), _mm_unpacklo_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x00));
+        const __m128i d1 = down(_mm_unpackhi_epi8(t01, zero), _mm_unpackhi_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x55));
+        const __m128i d2 = down(_mm_unpacklo_epi8(t23, zero), _mm_unpacklo_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xAA));
+        const __m128i d3 = down(_mm_unpackhi_epi8(t23, zero), _mm_unpackhi_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xFF));
+        // Then across: left and right of each channel side by side, into 32 bits.
+        auto across = [](__m128i a, __m128i b, __m128i wa, __m128i wb, __m128i& first, __m128i& second) {
+            const __m128i lefts = _mm_unpacklo_epi64(a, b), rights = _mm_unpackhi_epi64(a, b);
+            first = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lefts, rights), wa), 14);
+            second = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(lefts, rights), wb), 14);
+        };
+        __m128i s0, s1, s2, s3;
+        across(d0, d1, _mm_shuffle_epi32(wxPairs, 0x00), _mm_shuffle_epi32(wxPairs, 0x55), s0, s1);
+        across(d2, d3, _mm_shuffle_epi32(wxPairs, 0xAA), _mm_shuffle_epi32(wxPairs, 0xFF), s2, s3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_packus_epi16(_mm_packs_epi32(s0, s1), _mm_packs_epi32(s2, s3)));
+    }
+}
+#else
+constexpr bool kFourAtOnce = false;
+
+template <typename One>
+void sampleFours(const SourcePixels&, uint32_t, const uint8_t*, int64_t, int64_t, int64_t, int64_t, uint32_t*, int,
+                 One) {}
+#endif
 
 }  // namespace
 
@@ -166,6 +288,11 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     const double nearLeft = target.left - 2.0, nearRight = target.left + target.width + 2.0;
     const int clipLeft = int(std::floor(std::clamp(clip.x0, nearLeft, nearRight)));
     const int clipRight = int(std::ceil(std::clamp(clip.x1, nearLeft, nearRight))) - 1;
+    const double clipFirst = std::floor(clip.x0), clipEnd = std::ceil(clip.x1);
+    // Runs are looked for in blocks of at least kShortest pixels, through
+    // the steps' inverses.
+    constexpr int kShortest = 8;
+    const double perDu = du ? 1.0 / double(du) : 0, perDv = dv ? 1.0 / double(dv) : 0;
     const Narrowing alongU(m.xx, -0.5 - kSlack, w + 0.5 + kSlack), alongV(m.yx, -0.5 - kSlack, h + 0.5 + kSlack);
 
     askForPixels(source, m, target);
@@ -178,8 +305,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             if (Y < shape->top || Y >= shape->top + shape->height) continue;
             shapeRow = shape->bytes + size_t(Y - shape->top) * shape->stride - shape->left;
         }
-        double first = std::max<double>(target.left, std::floor(clip.x0));
-        double end = std::min<double>(target.left + target.width, std::ceil(clip.x1));
+        double first = std::max<double>(target.left, clipFirst);
+        double end = std::min<double>(target.left + target.width, clipEnd);
         if (shape) {
             first = std::max<double>(first, shape->left);
             end = std::min<double>(end, shape->left + shape->width);
@@ -193,44 +320,66 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         uint32_t* out = target.pixels + size_t(row) * target.stride - target.left;
         const bool rowCovered = cy >= 1;
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
+        // One pixel, with every check: at the picture's and the clip's
+        // edges, and where a run is too short for the sampler of four.
+        auto one = [&](int X, int64_t u, int64_t v, bool whole) __attribute__((always_inline)) {
+            uint32_t cover = shapeRow ? shapeRow[X] : 255u;
+            if (cover == 0) return;
+            if (!rowCovered || X == clipLeft || X == clipRight) {
+                cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
+                if (cover == 0) return;
+            }
+            const int64_t i = u >> 16, j = v >> 16;
+            if (i < -1 || i >= w || j < -1 || j >= h) return;
+            uint32_t p;
+            if (whole) {
+                if (i < 0 || j < 0) return;
+                p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
+            } else if (i >= 0 && j >= 0 && i < w - 1 && j < h - 1) {
+                const uint32_t* top = source.pixels + size_t(j) * source.stride + size_t(i);
+                const uint32_t* bottom = top + source.stride;
+                // Wholly transparent where a keyed picture is.
+                if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) return;
+                p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
+            } else {
+                // On the picture's edge: what lies beyond it is transparent.
+                const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
+                const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
+                const bool left = i >= 0, right = i + 1 < w;
+                const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
+                const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0, bottom && right ? bottom[i + 1] | alpha : 0};
+                if ((a[0] | a[1] | b[0] | b[1]) == 0) return;
+                p = blend(a, b, 0, weightOf(u), weightOf(v));
+            }
+            if (cover != 255) p = timesPixel(p, cover);
+            out[X] = p;
+        };
         for (int start = x0; start < x1;) {
             const int anchor = start - ((start % kBlock) + kBlock) % kBlock;
             const int stop = std::min(x1, anchor + kBlock);
-            int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf + int64_t(start - anchor) * du;
-            int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf + int64_t(start - anchor) * dv;
+            const int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf + int64_t(start - anchor) * du;
+            const int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf + int64_t(start - anchor) * dv;
             const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
-            for (int X = start; X < stop; ++X, u += du, v += dv) {
-                uint32_t cover = shapeRow ? shapeRow[X] : 255u;
-                if (cover == 0) continue;
-                if (!rowCovered || X == clipLeft || X == clipRight) {
-                    cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
-                    if (cover == 0) continue;
-                }
-                const int64_t i = u >> 16, j = v >> 16;
-                if (i < -1 || i >= w || j < -1 || j >= h) continue;
-                uint32_t p;
-                if (whole) {
-                    if (i < 0 || j < 0) continue;
-                    p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
-                } else if (i >= 0 && j >= 0 && i < w - 1 && j < h - 1) {
-                    const uint32_t* top = source.pixels + size_t(j) * source.stride + size_t(i);
-                    const uint32_t* bottom = top + source.stride;
-                    // Wholly transparent where a keyed picture is.
-                    if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) continue;
-                    p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
-                } else {
-                    // On the picture's edge: what lies beyond it is transparent.
-                    const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
-                    const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
-                    const bool left = i >= 0, right = i + 1 < w;
-                    const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
-                    const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0, bottom && right ? bottom[i + 1] | alpha : 0};
-                    if ((a[0] | a[1] | b[0] | b[1]) == 0) continue;
-                    p = blend(a, b, 0, weightOf(u), weightOf(v));
-                }
-                if (cover != 255) p = timesPixel(p, cover);
-                out[X] = p;
+            // The run of the block whose four pixels around each sample lie
+            // on the picture, wholly inside the clip: sampled four at a time.
+            Steps run{0, stop - start};
+            if (whole || !rowCovered || !kFourAtOnce || stop - start < kShortest) {
+                run.end = 0;
+            } else {
+                run.within(u, du, perDu, 0, int64_t(w - 1) * kOne);
+                run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
+                run.first = std::max<int64_t>(run.first, clipLeft + 1 - start);
+                run.end = std::min<int64_t>(run.end, clipRight - start);
+                if (run.end < run.first) run.end = run.first;
+                run.end = run.first + (run.end - run.first) / 4 * 4;
             }
+            for (int k = 0; k < run.first && start + k < stop; ++k) one(start + k, u + k * du, v + k * dv, whole);
+            if (run.end > run.first) {
+                sampleFours(source, alpha, shapeRow ? shapeRow + start + run.first : nullptr, u + run.first * du, v + run.first * dv, du, dv,
+                            out + start + run.first, int(run.end - run.first),
+                            [&](int k, int64_t uk, int64_t vk) { one(start + int(run.first) + k, uk, vk, false); });
+            }
+            for (int k = int(std::max(run.first, run.end)); start + k < stop; ++k) one(start + k, u + k * du, v + k * dv, whole);
             start = stop;
         }
     }

@@ -9,7 +9,9 @@
 // picture is transparent. The sampler visits, row by row, only the pixels
 // whose sample can reach the picture (and, with a shape, only those where
 // the shape is open), so a thin needle turned across a large box costs its
-// own pixels, not its box's.
+// own pixels, not its box's. Where a row's samples all lie on the picture,
+// wholly inside the clip, they are blended four at a time (SSE2) in the
+// same arithmetic, so the pixels are those of one at a time.
 //
 // A pixel's value depends on its place alone, never on which rows are
 // drawn at once: an image drawn in bands on several threads has the pixels

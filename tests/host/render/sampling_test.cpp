@@ -1,5 +1,5 @@
 // The canvas's picture sampler: against Cairo drawing the same pictures the
-// same way, in bands against whole, and at the clip's edges.
+// same way, in bands and columns against whole, and at the clip's edges.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -173,6 +173,14 @@ TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
             }
         }
         EXPECT_EQ(differing, 0);
+        // Each column on its own, too short for the sampler's runs of four
+        // pixels: the pixels the runs drew.
+        std::vector<uint32_t> columns(size_t(kSize) * kSize, 0);
+        for (int x = 0; x < kSize; ++x) {
+            samplePicture(SourcePixels::of(source), toSource, c.clip, s ? &bytes : nullptr,
+                          TargetRows{columns.data() + x, 1, kSize, size_t(kSize), x, 0});
+        }
+        EXPECT_EQ(columns, whole);
         cairo_surface_destroy(source);
     }
     cairo_surface_destroy(shape);
