@@ -199,10 +199,14 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
         auto down = [&](__m128i t, __m128i b, __m128i w) {
             return _mm_add_epi16(_mm_slli_epi16(t, 7), _mm_mullo_epi16(_mm_sub_epi16(b, t), w));
         };
-        const __m128i d0 = down(_mm_unpacklo_epi8(t01, zero), _mm_unpacklo_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x00));
-        const __m128i d1 = down(_mm_unpackhi_epi8(t01, zero), _mm_unpackhi_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x55));
-        const __m128i d2 = down(_mm_unpacklo_epi8(t23, zero), _mm_unpacklo_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xAA));
-        const __m128i d3 = down(_mm_unpackhi_epi8(t23, zero), _mm_unpackhi_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xFF));
+        const __m128i d0 =
+            down(_mm_unpacklo_epi8(t01, zero), _mm_unpacklo_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x00));
+        const __m128i d1 =
+            down(_mm_unpackhi_epi8(t01, zero), _mm_unpackhi_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x55));
+        const __m128i d2 =
+            down(_mm_unpacklo_epi8(t23, zero), _mm_unpacklo_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xAA));
+        const __m128i d3 =
+            down(_mm_unpackhi_epi8(t23, zero), _mm_unpackhi_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xFF));
         // Then across: left and right of each channel side by side, into 32 bits.
         auto across = [](__m128i a, __m128i b, __m128i wa, __m128i wb, __m128i& first, __m128i& second) {
             const __m128i lefts = _mm_unpacklo_epi64(a, b), rights = _mm_unpackhi_epi64(a, b);
@@ -322,7 +326,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
         // One pixel, with every check: at the picture's and the clip's
         // edges, and where a run is too short for the sampler of four.
-        auto one = [&](int X, int64_t u, int64_t v, bool whole) __attribute__((always_inline)) {
+        auto one = [&](int X, int64_t u, int64_t v, bool whole)
+                       __attribute__((always_inline)) {
             uint32_t cover = shapeRow ? shapeRow[X] : 255u;
             if (cover == 0) return;
             if (!rowCovered || X == clipLeft || X == clipRight) {
@@ -347,7 +352,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
                 const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
                 const bool left = i >= 0, right = i + 1 < w;
                 const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
-                const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0, bottom && right ? bottom[i + 1] | alpha : 0};
+                const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0,
+                                       bottom && right ? bottom[i + 1] | alpha : 0};
                 if ((a[0] | a[1] | b[0] | b[1]) == 0) return;
                 p = blend(a, b, 0, weightOf(u), weightOf(v));
             }
@@ -370,16 +376,18 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
                 run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
                 run.first = std::max<int64_t>(run.first, clipLeft + 1 - start);
                 run.end = std::min<int64_t>(run.end, clipRight - start);
+                run.first = std::min<int64_t>(run.first, stop - start);
                 if (run.end < run.first) run.end = run.first;
                 run.end = run.first + (run.end - run.first) / 4 * 4;
             }
-            for (int k = 0; k < run.first && start + k < stop; ++k) one(start + k, u + k * du, v + k * dv, whole);
-            if (run.end > run.first) {
-                sampleFours(source, alpha, shapeRow ? shapeRow + start + run.first : nullptr, u + run.first * du, v + run.first * dv, du, dv,
-                            out + start + run.first, int(run.end - run.first),
-                            [&](int k, int64_t uk, int64_t vk) { one(start + int(run.first) + k, uk, vk, false); });
+            const int from = int(run.first), to = int(run.end);
+            for (int k = 0; k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
+            if (to > from) {
+                sampleFours(source, alpha, shapeRow ? shapeRow + start + from : nullptr, u + from * du, v + from * dv,
+                            du, dv, out + start + from, to - from,
+                            [&](int k, int64_t uk, int64_t vk) { one(start + from + k, uk, vk, false); });
             }
-            for (int k = int(std::max(run.first, run.end)); start + k < stop; ++k) one(start + k, u + k * du, v + k * dv, whole);
+            for (int k = to; start + k < stop; ++k) one(start + k, u + k * du, v + k * dv, whole);
             start = stop;
         }
     }
