@@ -327,16 +327,15 @@ void PanelCanvas::forgetImage(ItemImage& image) {
 cairo_surface_t* PanelCanvas::shapeFor(const Drawn& d, ItemImage& image) {
     const DisplayItem& item = image.item;
     if (item.kind != DrawKind::Strip && item.kind != DrawKind::Sprite) return nullptr;
-    const DisplayItem& was = image.shapeOf;
+    const ShapeSource now{item.kind, item.secondImage, item.x, item.y};
     const cairo_rectangle_int_t& r = image.rect;
-    const bool same = image.shape && was.kind == item.kind && was.secondImage == item.secondImage && was.x == item.x &&
-                      was.y == item.y && image.shapeRect.x == r.x && image.shapeRect.y == r.y &&
+    const bool same = image.shape && image.shapeOf == now && image.shapeRect.x == r.x && image.shapeRect.y == r.y &&
                       image.shapeRect.width == r.width && image.shapeRect.height == r.height;
     if (same) return image.shape;
     if (image.shape) cairo_surface_destroy(image.shape);
     image.shape = renderer_.shapeOf(item, d.x, d.y, d.width / d.listWidth, d.height / d.listHeight, r.x, r.y, r.width,
                                     r.height);
-    image.shapeOf = item;
+    image.shapeOf = now;
     image.shapeRect = r;
     return image.shape;
 }

@@ -111,6 +111,14 @@ public:
     int threads() const { return threads_; }
 
 private:
+    // What an item's shape is made from: its kind, its second picture (the
+    // window or mask) and where that lies on the face.
+    struct ShapeSource {
+        DrawKind kind = DrawKind::Picture;
+        const Image* secondImage = nullptr;
+        double x = 0, y = 0;
+        bool operator==(const ShapeSource&) const = default;
+    };
     // One item as last drawn, and its image: device pixels `rect`, drawn
     // when first needed, premultiplied ARGB32 rows of rect.width pixels. The
     // pixels are kept in a store that only grows, so an item whose box
@@ -124,7 +132,7 @@ private:
         // kept while the item keeps its picture and place (its texture or
         // strip may move): made from `shapeOf`.
         cairo_surface_t* shape = nullptr;
-        DisplayItem shapeOf;
+        ShapeSource shapeOf;
         cairo_rectangle_int_t shapeRect{0, 0, 0, 0};
     };
     // What a placement last drew.
