@@ -100,6 +100,19 @@ public:
         return out;
     }
 
+    // Whether any rectangle meets `area`.
+    bool meetsAny(const cairo_rectangle_int_t& area) {
+        if (!gridded_) {
+            return std::any_of(rects_.begin(), rects_.end(),
+                               [&](const cairo_rectangle_int_t& r) { return meets(r, area); });
+        }
+        bool found = false;
+        forCells(area, [&](std::vector<uint32_t>& cell) {
+            for (uint32_t i : cell) found = found || meets(rects_[i], area);
+        });
+        return found;
+    }
+
 private:
     static constexpr int kCell = 64;
     static constexpr size_t kFew = 16;
@@ -121,6 +134,15 @@ private:
     std::vector<uint32_t> seen_;
     uint32_t stamp_ = 0;
 };
+
+// How many helper threads to wake for `pixels` of work in `tasks` pieces:
+// none below `toWake` pixels (waking one costs more than it saves), then one
+// for each `perHelper`, fewer than the pieces and than `threads`.
+size_t helpersFor(double pixels, double toWake, double perHelper, size_t tasks, int threads) {
+    if (pixels < toWake) return 0;
+    return std::min({size_t(threads - 1), Workers::shared().count(), tasks - std::min<size_t>(tasks, 1),
+                     size_t(pixels / perHelper)});
+}
 
 }  // namespace
 
@@ -413,10 +435,7 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
         paintImages(mine, layer);
     };
     const size_t stripes = size_t((height_ + kStripeRows - 1) / kStripeRows);
-    const size_t helpers =
-        pixels < kPixelsToWake ? 0
-                               : std::min({size_t(threads_ - 1), Workers::shared().count(),
-                                           stripes - std::min<size_t>(stripes, 1), size_t(pixels / kPixelsPerHelper)});
+    const size_t helpers = helpersFor(pixels, kPixelsToWake, kPixelsPerHelper, stripes, threads_);
     if (helpers == 0) {
         stripe(0, height_);
     } else {
@@ -428,7 +447,7 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
     // How many placements the rectangles meet.
     RectIndex index(rects, width_, height_);
     return int(std::count_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
-        return d.list && !isEmpty(d.pixels) && !index.within(d.pixels).empty();
+        return d.list && !isEmpty(d.pixels) && index.meetsAny(d.pixels);
     }));
 }
 
@@ -454,11 +473,11 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
     std::vector<ItemImage*> made;
     double pixels = 0;
     for (Drawn& d : drawn_) {
-        if (!d.list || index.within(d.pixels).empty()) continue;
+        if (!d.list || !index.meetsAny(d.pixels)) continue;
         const size_t from = layer ? 0 : d.layered, to = layer ? d.layered : d.items.size();
         for (size_t j = from; j < to; ++j) {
             ItemImage& image = d.items[j];
-            if (image.ready || isEmpty(image.rect) || index.within(image.rect).empty()) continue;
+            if (image.ready || isEmpty(image.rect) || !index.meetsAny(image.rect)) continue;
             if (!makeImage(d, image)) continue;
             made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
@@ -485,10 +504,7 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             images.push_back(whole);
         }
     }
-    const size_t helpers =
-        pixels < kPixelsToWake ? 0
-                               : std::min({size_t(threads_ - 1), Workers::shared().count(),
-                                           bandCount - std::min<size_t>(bandCount, 1), size_t(pixels / kPixelsPerHelper)});
+    const size_t helpers = helpersFor(pixels, kPixelsToWake, kPixelsPerHelper, bandCount, threads_);
     if (helpers == 0) {
         for (const Band& b : images) drawBand(*b.drawn, *b.image, b.sampled ? &b.sampling : nullptr, b.top, b.bottom);
     } else {
