@@ -1,9 +1,14 @@
 #include "host/core/display_list.h"
 
+#include <atomic>
 #include <cstdio>
 
-
 namespace host {
+
+uint64_t newRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 namespace {
 const char* kindName(DrawKind kind) {

@@ -381,15 +381,20 @@ bool floodLit(const GaugeInstance& gauge) {
 
 void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
     DisplayList& list = gauge.display;
+    // Each item is built afresh and kept only where it differs from the one
+    // it replaces: the list takes a new revision only when something changed.
+    bool changed = list.revision == 0 || list.gauge != gauge.name() || list.width != gauge.width ||
+                   list.height != gauge.height || list.items.size() != gauge.elements().size();
     list.gauge = gauge.name();
     list.width = gauge.width;
     list.height = gauge.height;
     list.items.resize(gauge.elements().size());
     const bool flood = floodLit(gauge);
     int index = 0;
+    DisplayItem item;
     for (ElementState& state : gauge.elements()) {
         ElementHeader* element = state.element;
-        DisplayItem& item = list.items[size_t(index)];
+        DisplayItem& kept = list.items[size_t(index)];
         item = DisplayItem{};
         item.kind = drawKind(element->kind);
         item.index = index++;
@@ -477,7 +482,12 @@ void buildDisplayList(GaugeInstance& gauge, uint32_t selection) {
                 break;
             }
         }
+        if (!(item == kept)) {
+            std::swap(kept, item);
+            changed = true;
+        }
     }
+    if (changed) list.revision = newRevision();
 }
 
 }  // namespace host

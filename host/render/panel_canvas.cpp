@@ -285,6 +285,7 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.height = p.height;
     d.listWidth = p.list ? p.list->width : 0;
     d.listHeight = p.list ? p.list->height : 0;
+    d.revision = p.list ? p.list->revision : 0;
     d.pixels = pixelsOf(p.x, p.y, p.width, p.height);
     d.layered = 0;
     d.faces = 0;
@@ -573,6 +574,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
             continue;
         }
         if (!p.list) continue;
+        // A list of the revision last drawn holds what was drawn.
+        if (p.list->revision != 0 && p.list->revision == d.revision) continue;
+        d.revision = p.list->revision;
         const std::vector<DisplayItem>& items = p.list->items;
         for (size_t j = 0; j < items.size(); ++j) {
             ItemImage& image = d.items[j];

@@ -30,7 +30,8 @@
 // an earlier placement that is not wholly in the layer overlaps it (the face
 // must stay above that placement's moving items).
 //
-// render() compares every placement with what it last drew. An item that
+// render() compares every placement with what it last drew (but for a
+// list of the revision it last drew: display_list.h). An item that
 // differs damages the pixels of its old and its new image; a placement that
 // moved, was resized, changed list or number of items, or whose face
 // changed, damages its old and new rectangles. Only the damage is repainted:
@@ -140,6 +141,7 @@ private:
         const DisplayList* list = nullptr;
         double x = 0, y = 0, width = 0, height = 0;
         int listWidth = 0, listHeight = 0;
+        uint64_t revision = 0;   // the list's, when its items were compared
         cairo_rectangle_int_t pixels{0, 0, 0, 0};
         std::vector<ItemImage> items;
         size_t faces = 0;     // how many leading items are plain pictures

@@ -19,16 +19,19 @@ bool usable(const Image* image) {
            image->pixels.size() >= size_t(image->width()) * size_t(image->height());
 }
 
-cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint) {
+// The picture in premultiplied ARGB32, `border` transparent pixels in from
+// the surface's edges.
+cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint, int border = 0) {
     const int w = image.width(), h = image.height();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 2 * border, h + 2 * border);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
     cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // A new surface is clear: only the picture's own pixels are written.
+    unsigned char* data = cairo_image_surface_get_data(surface) + size_t(border) * size_t(stride) + size_t(border) * 4;
     const TintTables tables(tint);
     const bool plain = tint.none();
     const uint32_t black = keyBlack ? 0 : 0xFF000000u;
@@ -170,7 +173,9 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
     }
     noteTint(tint);
     cairo_surface_t* surface = nullptr;
-    if (tint.none() && (use == Use::Opaque || (use == Use::KeyedBlack && image->keyed))) {
+    if (use == Use::FramedOpaque || use == Use::FramedKeyed) {
+        surface = makeColourSurface(*image, use == Use::FramedKeyed, Tint{}, kPictureBorder);
+    } else if (tint.none() && (use == Use::Opaque || (use == Use::KeyedBlack && image->keyed))) {
         surface = wrappedPixels(*image, use == Use::KeyedBlack);
     } else {
         surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
@@ -183,6 +188,10 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
 
 cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint tint) {
     return find(image, keyBlack ? Use::KeyedBlack : Use::Opaque, tint);
+}
+
+cairo_surface_t* PictureCache::framed(const Image* image, bool keyBlack) {
+    return find(image, keyBlack ? Use::FramedKeyed : Use::FramedOpaque, Tint{});
 }
 
 cairo_surface_t* PictureCache::shape(const Image* image) { return find(image, Use::Shape, Tint{}); }

@@ -54,6 +54,9 @@ struct Rgb {
 };
 Rgb tinted(Colour colour, Tint tint);
 
+// How many transparent pixels lie around a framed picture on every side.
+constexpr int kPictureBorder = 1;
+
 class PictureCache {
 public:
     PictureCache() = default;
@@ -64,6 +67,10 @@ public:
     // The picture as an ARGB32 surface, with pure black made transparent when
     // keyBlack is set, tinted. Null for a missing or empty picture.
     cairo_surface_t* picture(const Image* image, bool keyBlack, Tint tint);
+    // The picture as picture() makes it untinted, framed by kPictureBorder
+    // transparent pixels on every side (a copy, for the sampler to read a
+    // turned picture's edges as it reads the rest: sampling.h).
+    cairo_surface_t* framed(const Image* image, bool keyBlack);
     // The picture's shape: an A8 surface, opaque where the picture is not
     // pure black. Null for a missing or empty picture.
     cairo_surface_t* shape(const Image* image);
@@ -80,7 +87,7 @@ public:
     size_t size() const;
 
 private:
-    enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask };
+    enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask, FramedOpaque, FramedKeyed };
     struct Key {
         const Image* image;
         Use use;

@@ -162,11 +162,17 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
     if (shaped && !hasPicture(item.secondImage)) return false;
     // An untinted picture is read from its own pixels (a keyed picture's are
     // Cairo's ARGB32, any picture's its RGB24: pictures.h); only a picture
-    // not keyed, drawn transparent, needs the cache's keyed copy.
+    // not keyed, drawn transparent, needs the cache's keyed copy, and a
+    // needle the cache's framed one.
     const Image* image = item.image;
     SourcePixels picture;
     if (!hasPicture(image) || image->pixels.size() < size_t(image->width()) * size_t(image->height())) return false;
-    if (!item.transparent || image->keyed) {
+    if (item.kind == DrawKind::Needle) {
+        // A thin picture turned across the face: most of its samples fall
+        // near its edges.
+        picture = SourcePixels::inside(pictures_->framed(image, item.transparent), kPictureBorder);
+        if (!picture.pixels) return false;
+    } else if (!item.transparent || image->keyed) {
         picture = {image->pixels.data(), image->width(), image->height(), size_t(image->width()), !item.transparent};
     } else {
         picture = SourcePixels::of(pictures_->picture(image, true, Tint{}));

@@ -170,7 +170,7 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
         }
         const uint32_t* top[4];
         for (int n = 0; n < 4; ++n) {
-            top[n] = source.pixels + size_t((v + n * dv) >> 16) * stride + size_t((u + n * du) >> 16);
+            top[n] = source.pixels + ptrdiff_t((v + n * dv) >> 16) * ptrdiff_t(stride) + ptrdiff_t((u + n * du) >> 16);
         }
         auto two = [&](int n) {
             return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n])),
@@ -239,6 +239,16 @@ SourcePixels SourcePixels::of(cairo_surface_t* surface) {
             size_t(cairo_image_surface_get_stride(surface)) / 4, format == CAIRO_FORMAT_RGB24};
 }
 
+SourcePixels SourcePixels::inside(cairo_surface_t* surface, int border) {
+    SourcePixels all = of(surface);
+    if (!all.pixels || all.opaque || border < 0 || all.width <= 2 * border || all.height <= 2 * border) return {};
+    all.pixels += size_t(border) * all.stride + size_t(border);
+    all.width -= 2 * border;
+    all.height -= 2 * border;
+    all.border = border;
+    return all;
+}
+
 ShapeBytes ShapeBytes::of(cairo_surface_t* surface, int left, int top) {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(surface) != CAIRO_FORMAT_A8) {
@@ -280,6 +290,9 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     }
     if (shape && !shape->bytes) return;
     const uint32_t alpha = source.opaque ? 0xFF000000u : 0;
+    // Beyond one pixel the border is never read: a sample's pixels are at
+    // most one beyond the picture.
+    const int64_t border = std::min(source.border, 1);
     const int64_t du = fixedOf(m.xx), dv = fixedOf(m.yx);
     // Whole-pixel steps at whole-pixel sample points: each pixel is one of
     // the picture's, as it is.
@@ -340,8 +353,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             if (whole) {
                 if (i < 0 || j < 0) return;
                 p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
-            } else if (i >= 0 && j >= 0 && i < w - 1 && j < h - 1) {
-                const uint32_t* top = source.pixels + size_t(j) * source.stride + size_t(i);
+            } else if (i >= -border && j >= -border && i < w - 1 + border && j < h - 1 + border) {
+                const uint32_t* top = source.pixels + ptrdiff_t(j) * ptrdiff_t(source.stride) + ptrdiff_t(i);
                 const uint32_t* bottom = top + source.stride;
                 // Wholly transparent where a keyed picture is.
                 if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) return;
@@ -372,8 +385,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             if (whole || !rowCovered || !kFourAtOnce || stop - start < kShortest) {
                 run.end = 0;
             } else {
-                run.within(u, du, perDu, 0, int64_t(w - 1) * kOne);
-                run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
+                run.within(u, du, perDu, -border * kOne, int64_t(w - 1 + border) * kOne);
+                run.within(v, dv, perDv, -border * kOne, int64_t(h - 1 + border) * kOne);
                 run.first = std::max<int64_t>(run.first, clipLeft + 1 - start);
                 run.end = std::min<int64_t>(run.end, clipRight - start);
                 run.first = std::min<int64_t>(run.first, stop - start);

@@ -32,9 +32,16 @@ struct SourcePixels {
     int width = 0, height = 0;
     size_t stride = 0;   // words from a row to the next
     bool opaque = false;
+    // How many transparent pixels (zero words) lie around the picture, there
+    // to be read, on every side: with one, a sample at the picture's edge
+    // is blended as one inside it, without a check for each of its pixels.
+    int border = 0;
 
     // Nothing (no pixels) for a surface that is not ARGB32 or RGB24.
     static SourcePixels of(cairo_surface_t* surface);
+    // The picture inside an ARGB32 surface, `border` pixels in from its
+    // edges, which must be transparent.
+    static SourcePixels inside(cairo_surface_t* surface, int border);
 };
 
 // An A8 shape over device pixels: byte (0, 0) is device pixel (left, top).

@@ -61,6 +61,25 @@ TEST_F(Kinds, AListOnDemandIsTheListTheDrawWouldHaveBuilt) {
     EXPECT_EQ(gauge->display.dump(), built);
 }
 
+// The list takes a new revision when, and only when, what it holds changes.
+TEST_F(Kinds, AListKeepsItsRevisionUntilAnItemChanges) {
+    vars().set(var::altitude, 50);
+    frame();
+    const uint64_t first = gauge->display.revision;
+    EXPECT_NE(first, 0u);
+    frame();
+    EXPECT_EQ(gauge->display.revision, first);
+    vars().set(var::altitude, 60);
+    frame();
+    const uint64_t moved = gauge->display.revision;
+    EXPECT_NE(moved, first);
+    EXPECT_NE(moved, 0u);
+    vars().set(var::altitude, 50);
+    frame();
+    EXPECT_NE(gauge->display.revision, moved);
+    EXPECT_NE(gauge->display.revision, first);   // the same items as before, but a revision only grows
+}
+
 TEST_F(Kinds, NeedleTableEndsAndTurningWithoutLimit) {
     struct Case {
         double value, angle;

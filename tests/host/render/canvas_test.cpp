@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -81,6 +82,27 @@ TEST_F(Canvas, AnUnchangedFrameRedrawsNothingAndAChangeOnlyItsPlacement) {
     // The altimeter's rounded corner lets the background through.
     EXPECT_PIXEL_NEAR(canvas.surface(), 10, 10, kBlue, 0);
     EXPECT_PIXEL_NEAR(canvas.surface(), 5, 5, kBlue, 0);
+}
+
+// A list that carries the revision last drawn is taken as drawn; one with no
+// revision is looked through every frame.
+TEST_F(Canvas, AListOfTheRevisionDrawnIsNotLookedThrough) {
+    host::DisplayList list = altimeter->display;
+    ASSERT_NE(list.revision, 0u);
+    auto needle = std::find_if(list.items.begin(), list.items.end(),
+                               [](const host::DisplayItem& item) { return item.kind == host::DrawKind::Needle; });
+    ASSERT_NE(needle, list.items.end());
+    PanelCanvas canvas(320, 320);
+    canvas.setBackground(kBlueWord, nullptr);
+    const std::vector<Placement> panel = {{&list, 0, 0, 308, 306}};
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 1);
+    needle->angle += 90;
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 0);
+    list.revision = 0;
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 1);
+    needle->angle += 90;
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 1);
+    EXPECT_EQ(canvas.render(panel, Lighting{}), 0);
 }
 
 TEST_F(Canvas, EveryPlacementOfAChangedGaugeIsRedrawnAndOverlapsAreDrawnInOrder) {

@@ -37,6 +37,23 @@ cairo_surface_t* pattern(int w, int h, bool keyed) {
     return s;
 }
 
+// The picture in ARGB32 with a transparent pixel all round it, as the
+// picture cache frames a needle.
+cairo_surface_t* framed(cairo_surface_t* picture) {
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 2, h + 2);
+    const SourcePixels from = SourcePixels::of(picture);
+    auto* p = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            p[(y + 1) * stride + x + 1] = from.pixels[size_t(y) * from.stride + size_t(x)] | (from.opaque ? 0xFF000000u : 0);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
 cairo_surface_t* roundShape() {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, kSize, kSize);
     cairo_t* cr = cairo_create(s);
@@ -181,6 +198,13 @@ TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
                           TargetRows{columns.data() + x, 1, kSize, size_t(kSize), x, 0});
         }
         EXPECT_EQ(columns, whole);
+        // Framed, its edges blended as its inside is: the same pixels.
+        cairo_surface_t* frame = framed(source);
+        std::vector<uint32_t> fromFrame(size_t(kSize) * kSize, 0);
+        samplePicture(SourcePixels::inside(frame, 1), toSource, c.clip, s ? &bytes : nullptr,
+                      TargetRows{fromFrame.data(), kSize, kSize, size_t(kSize), 0, 0});
+        EXPECT_EQ(fromFrame, whole);
+        cairo_surface_destroy(frame);
         cairo_surface_destroy(source);
     }
     cairo_surface_destroy(shape);
