@@ -54,8 +54,9 @@ struct Rgb {
 };
 Rgb tinted(Colour colour, Tint tint);
 
-// How many transparent pixels lie around a framed picture on every side.
-constexpr int kPictureBorder = 1;
+// How many transparent pixels lie around a framed picture on every side:
+// enough for the sampler's runs (sampling.h) of a picture shrunk to half.
+constexpr int kPictureBorder = 8;
 
 class PictureCache {
 public:

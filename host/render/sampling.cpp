@@ -120,7 +120,7 @@ struct Narrowing {
 // steps that do make one run: the sum is linear in k).
 struct Steps {
     int64_t first, end;
-    void within(int64_t a, int64_t d, double inverse, int64_t lo, int64_t hi) {
+    __attribute__((always_inline)) void within(int64_t a, int64_t d, double inverse, int64_t lo, int64_t hi) {
         auto inside = [&](int64_t k) {
             const int64_t x = a + k * d;
             return x >= lo && x < hi;
@@ -168,20 +168,18 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
                 continue;
             }
         }
-        const uint32_t* top[4];
-        for (int n = 0; n < 4; ++n) {
-            top[n] = source.pixels + ptrdiff_t((v + n * dv) >> 16) * ptrdiff_t(stride) + ptrdiff_t((u + n * du) >> 16);
-        }
-        auto two = [&](int n) {
-            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n])),
-                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n + 1])));
+        // Each sample's top-left pixel, kept in registers.
+        auto at = [&](int n) {
+            return source.pixels + ptrdiff_t((v + n * dv) >> 16) * ptrdiff_t(stride) + ptrdiff_t((u + n * du) >> 16);
         };
-        auto twoBelow = [&](int n) {
-            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n] + stride)),
-                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top[n + 1] + stride)));
+        const uint32_t *top0 = at(0), *top1 = at(1), *top2 = at(2), *top3 = at(3);
+        auto two = [](const uint32_t* a, const uint32_t* b) {
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
         };
-        const __m128i t01 = _mm_or_si128(two(0), opaque), t23 = _mm_or_si128(two(2), opaque);
-        const __m128i b01 = _mm_or_si128(twoBelow(0), opaque), b23 = _mm_or_si128(twoBelow(2), opaque);
+        const __m128i t01 = _mm_or_si128(two(top0, top1), opaque), t23 = _mm_or_si128(two(top2, top3), opaque);
+        const __m128i b01 = _mm_or_si128(two(top0 + stride, top1 + stride), opaque);
+        const __m128i b23 = _mm_or_si128(two(top2 + stride, top3 + stride), opaque);
         // Wholly transparent where a keyed picture is: the target stays clear.
         if (!alpha) {
             const __m128i any = _mm_or_si128(_mm_or_si128(t01, t23), _mm_or_si128(b01, b23));
@@ -290,10 +288,12 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     }
     if (shape && !shape->bytes) return;
     const uint32_t alpha = source.opaque ? 0xFF000000u : 0;
-    // Beyond one pixel the border is never read: a sample's pixels are at
-    // most one beyond the picture.
-    const int64_t border = std::min(source.border, 1);
+    const int64_t border = std::max(source.border, 0);
     const int64_t du = fixedOf(m.xx), dv = fixedOf(m.yx);
+    // Whether three steps past a sample that reaches the picture stay where
+    // the border can be read: a run of four pixels can then be made up with
+    // the pixels after it.
+    const bool roomy = border * kOne >= 2 * kOne + 3 * std::max(std::abs(du), std::abs(dv));
     // Whole-pixel steps at whole-pixel sample points: each pixel is one of
     // the picture's, as it is.
     const bool stepsWhole = du == kOne && dv == 0;
@@ -306,9 +306,10 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     const int clipLeft = int(std::floor(std::clamp(clip.x0, nearLeft, nearRight)));
     const int clipRight = int(std::ceil(std::clamp(clip.x1, nearLeft, nearRight))) - 1;
     const double clipFirst = std::floor(clip.x0), clipEnd = std::ceil(clip.x1);
-    // Runs are looked for in blocks of at least kShortest pixels, through
-    // the steps' inverses.
-    constexpr int kShortest = 8;
+    // Where a row ends: the target's edge, or the shape's.
+    const int64_t rowEnd = shape ? std::min(target.left + target.width, shape->left + shape->width)
+                                 : target.left + target.width;
+    // Runs are found through the steps' inverses.
     const double perDu = du ? 1.0 / double(du) : 0, perDv = dv ? 1.0 / double(dv) : 0;
     const Narrowing alongU(m.xx, -0.5 - kSlack, w + 0.5 + kSlack), alongV(m.yx, -0.5 - kSlack, h + 0.5 + kSlack);
 
@@ -379,28 +380,43 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             const int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf + int64_t(start - anchor) * du;
             const int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf + int64_t(start - anchor) * dv;
             const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
-            // The run of the block whose four pixels around each sample lie
-            // on the picture, wholly inside the clip: sampled four at a time.
-            Steps run{0, stop - start};
-            if (whole || !rowCovered || !kFourAtOnce || stop - start < kShortest) {
-                run.end = 0;
+            // The pixels of the block whose samples reach the picture: one
+            // of their four pixels lies on it. The others draw nothing.
+            Steps live{0, stop - start};
+            live.within(u, du, perDu, -kOne, int64_t(w) * kOne);
+            live.within(v, dv, perDv, -kOne, int64_t(h) * kOne);
+            // Of those, the run whose four pixels can be read as they lie
+            // (on the picture, or its border), wholly inside the clip:
+            // sampled four at a time.
+            Steps run = live;
+            if (whole || !rowCovered || !kFourAtOnce) {
+                run.end = run.first;
             } else {
-                run.within(u, du, perDu, -border * kOne, int64_t(w - 1 + border) * kOne);
-                run.within(v, dv, perDv, -border * kOne, int64_t(h - 1 + border) * kOne);
-                run.first = std::max<int64_t>(run.first, clipLeft + 1 - start);
-                run.end = std::min<int64_t>(run.end, clipRight - start);
-                run.first = std::min<int64_t>(run.first, stop - start);
-                if (run.end < run.first) run.end = run.first;
-                run.end = run.first + (run.end - run.first) / 4 * 4;
+                if (border == 0) {
+                    run.within(u, du, perDu, 0, int64_t(w - 1) * kOne);
+                    run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
+                }
+                run.first = std::clamp<int64_t>(clipLeft + 1 - start, run.first, live.end);
+                run.end = std::max(run.first, std::min<int64_t>(run.end, clipRight - start));
+                // Its last four made up with the pixels after it, where they
+                // lie in the block, the row and the clip and their samples
+                // on the border (where they blend to nothing, as the clear
+                // target is).
+                const int64_t length = run.end - run.first, fours = (length + 3) / 4 * 4;
+                const bool madeUp =
+                    roomy && run.first + fours <= std::min({int64_t(anchor + kBlock), rowEnd, int64_t(clipRight)}) - start;
+                run.end = run.first + (madeUp ? fours : length / 4 * 4);
             }
             const int from = int(run.first), to = int(run.end);
-            for (int k = 0; k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
+            for (int k = int(live.first); k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
             if (to > from) {
                 sampleFours(source, alpha, shapeRow ? shapeRow + start + from : nullptr, u + from * du, v + from * dv,
                             du, dv, out + start + from, to - from,
                             [&](int k, int64_t uk, int64_t vk) { one(start + from + k, uk, vk, false); });
             }
-            for (int k = to; start + k < stop; ++k) one(start + k, u + k * du, v + k * dv, whole);
+            for (int k = std::max(to, int(live.first)); k < int(live.end); ++k) {
+                one(start + k, u + k * du, v + k * dv, whole);
+            }
             start = stop;
         }
     }

@@ -34,7 +34,9 @@ struct SourcePixels {
     bool opaque = false;
     // How many transparent pixels (zero words) lie around the picture, there
     // to be read, on every side: with one, a sample at the picture's edge
-    // is blended as one inside it, without a check for each of its pixels.
+    // is blended four at a time as one inside it is; with a few more (two
+    // and three steps of the map), a row's last pixels are blended with the
+    // four before them rather than one by one.
     int border = 0;
 
     // Nothing (no pixels) for a surface that is not ARGB32 or RGB24.
