@@ -7,7 +7,9 @@
 #include <cstring>
 #include <thread>
 
-#include <pixman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/render/sampling.h"
 #include "host/render/workers.h"
@@ -40,20 +42,60 @@ std::vector<cairo_rectangle_int_t> rectanglesOf(const cairo_region_t* region) {
     return rects;
 }
 
-// A pixman image over an image surface's pixels (ARGB32 or RGB24), for
-// composing straight with the library Cairo itself composes with.
-pixman_image_t* pixmanOf(cairo_surface_t* surface) {
-    const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
-    return pixman_image_create_bits(alpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, cairo_image_surface_get_width(surface),
-                                    cairo_image_surface_get_height(surface),
-                                    reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
-                                    cairo_image_surface_get_stride(surface));
+// Premultiplied pixels painted over others, as Cairo paints them (its
+// OVER): each channel of the one below times (255 - alpha) / 255, rounded,
+// plus the one above, held at 255; all four channels alike.
+#if defined(__SSE2__)
+inline __m128i overFour(__m128i above, __m128i below) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), unit = _mm_set1_epi16(0x101);
+    const __m128i full = _mm_set1_epi16(0xFF);
+    auto under = [&](__m128i a, __m128i b) {
+        // Each pixel's alpha in its four lanes, taken from 255.
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0xFF), 0xFF);
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(b, _mm_xor_si128(alpha, full)), half);
+        return _mm_mulhi_epu16(t, unit);
+    };
+    const __m128i lo = under(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero));
+    const __m128i hi = under(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero));
+    return _mm_adds_epu8(above, _mm_packus_epi16(lo, hi));
 }
+
+void paintOver(uint32_t* to, const uint32_t* from, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128()));
+        if (alphas == 0xFFFF) continue;   // wholly clear
+        auto* at = reinterpret_cast<__m128i*>(to + i);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
+            _mm_storeu_si128(at, above);   // wholly opaque
+        } else {
+            _mm_storeu_si128(at, overFour(above, _mm_loadu_si128(at)));
+        }
+    }
+    for (; i < count; ++i) {
+        if (from[i] == 0) continue;
+        to[i] = uint32_t(_mm_cvtsi128_si32(overFour(_mm_cvtsi32_si128(int(from[i])), _mm_cvtsi32_si128(int(to[i])))));
+    }
+}
+#else
+void paintOver(uint32_t* to, const uint32_t* from, int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = from[i], d = to[i], rest = 255 - (s >> 24);
+        if (s == 0) continue;
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t t = ((d >> shift) & 0xFF) * rest + 0x80;
+            out |= std::min<uint32_t>(((t + (t >> 8)) >> 8) + ((s >> shift) & 0xFF), 255) << shift;
+        }
+        to[i] = out;
+    }
+}
+#endif
 
 // Multiplies each colour channel of premultiplied pixels by the tint's, as
 // a tinted picture is; alpha is left as it is.
-void tintPixels(uint32_t* pixels, size_t count, Tint tint) {
-    const TintTables tables(tint);
+void tintPixels(uint32_t* pixels, size_t count, const TintTables& tables) {
     for (size_t i = 0; i < count; ++i) {
         if (pixels[i] != 0) pixels[i] = (pixels[i] & 0xFF000000u) | tables(pixels[i]);
     }
@@ -291,7 +333,12 @@ void PanelCanvas::place(Drawn& d, const Placement& p) {
     d.faces = 0;
     if (!p.list) return;
     d.items.reserve(p.list->items.size());
-    for (const DisplayItem& item : p.list->items) d.items.push_back({item, imageRect(d, item), {}, false, nullptr, {}, {0, 0, 0, 0}});
+    for (const DisplayItem& item : p.list->items) {
+        ItemImage image;
+        image.item = item;
+        image.rect = imageRect(d, item);
+        d.items.push_back(std::move(image));
+    }
     d.faces = faceCount(p.list->items);
 }
 
@@ -300,6 +347,7 @@ bool PanelCanvas::makeImage(const Drawn& d, ItemImage& image) {
     if (isEmpty(r)) return false;
     const size_t pixels = size_t(r.width) * size_t(r.height);
     if (image.store.size() < pixels) image.store.resize(pixels);
+    if (image.reach.size() < 2 * size_t(r.height)) image.reach.resize(2 * size_t(r.height));
     // The shape is made here, on the caller's thread, with its cache.
     shapeFor(d, image);
     return true;
@@ -314,17 +362,23 @@ int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
 void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampling* sampling, int top, int bottom) {
     const cairo_rectangle_int_t& r = image.rect;
     uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
-    std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
+    int* reach = image.reach.data() + 2 * size_t(top);
     // Drawn as by day, then tinted: the pictures are drawn from as they are,
-    // and no tinted copy of them is made. Pictures by the sampler, text by
-    // Cairo.
+    // and no tinted copy of them is made. Pictures by the sampler, which
+    // clears and draws only what they reach of each row, text by Cairo.
     if (image.item.kind != DrawKind::Text) {
+        std::fill(reach, reach + 2 * size_t(bottom - top), 0);
         if (!sampling) return;
         const ShapeBytes shape = ShapeBytes::of(image.shape, r.x, r.y);
         if (sampling->shaped && !shape.bytes) return;
         samplePicture(sampling->picture, sampling->toPicture, sampling->clip, sampling->shaped ? &shape : nullptr,
-                      TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top});
+                      TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top, reach});
     } else {
+        std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
+        for (int row = 0; row < bottom - top; ++row) {
+            reach[2 * row] = 0;
+            reach[2 * row + 1] = r.width;
+        }
         const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
         cairo_surface_t* band = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, r.width, bottom - top, r.width * 4);
@@ -337,13 +391,19 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampli
         cairo_surface_destroy(band);
     }
     const Tint tint = tintFor(image.item.luminous, image.item.bright, lighting_);
-    if (!tint.none()) tintPixels(pixels, size_t(bottom - top) * size_t(r.width), tint);
+    if (tint.none()) return;
+    const TintTables tables(tint);
+    for (int row = 0; row < bottom - top; ++row) {
+        tintPixels(pixels + size_t(row) * size_t(r.width) + size_t(reach[2 * row]),
+                   size_t(reach[2 * row + 1] - reach[2 * row]), tables);
+    }
 }
 
 void PanelCanvas::forgetImage(ItemImage& image) {
     if (image.shape) cairo_surface_destroy(image.shape);
     image.shape = nullptr;
     image.store = {};
+    image.reach = {};
     image.ready = false;
 }
 
@@ -381,7 +441,9 @@ std::vector<size_t> PanelCanvas::layeredCounts() const {
 
 void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) const {
     RectIndex index(rects, width_, height_);
-    pixman_image_t* to = pixmanOf(layer ? layer_ : surface_);
+    cairo_surface_t* target = layer ? layer_ : surface_;
+    auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
+    const size_t stride = size_t(cairo_image_surface_get_stride(target)) / 4;
     for (const Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
         // Each placement composed only within its own part of the damage.
@@ -395,21 +457,21 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
                 std::none_of(mine.begin(), mine.end(), [&](const auto& m) { return meets(m, r); })) {
                 continue;
             }
-            // Cairo's own composite for a picture at a whole-pixel offset,
-            // called straight for each rectangle.
-            pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width, r.height,
-                                                               const_cast<uint32_t*>(image.store.data()), r.width * 4);
+            // What the image reaches of each row, where the rectangle lies.
             for (const cairo_rectangle_int_t& m : mine) {
                 const int x0 = std::max(m.x, r.x), y0 = std::max(m.y, r.y);
                 const int x1 = std::min(m.x + m.width, r.x + r.width), y1 = std::min(m.y + m.height, r.y + r.height);
-                if (x1 <= x0 || y1 <= y0) continue;
-                pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, to, x0 - r.x, y0 - r.y, 0, 0, x0, y0,
-                                         x1 - x0, y1 - y0);
+                for (int y = y0; y < y1; ++y) {
+                    const size_t row = size_t(y - r.y);
+                    const int left = std::max(x0, r.x + image.reach[2 * row]);
+                    const int right = std::min(x1, r.x + image.reach[2 * row + 1]);
+                    if (right <= left) continue;
+                    paintOver(to + size_t(y) * stride + size_t(left),
+                              image.store.data() + row * size_t(r.width) + size_t(left - r.x), right - left);
+                }
             }
-            pixman_image_unref(picture);
         }
     }
-    pixman_image_unref(to);
 }
 
 int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool layer) {

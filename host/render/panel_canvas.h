@@ -121,13 +121,17 @@ private:
         bool operator==(const ShapeSource&) const = default;
     };
     // One item as last drawn, and its image: device pixels `rect`, drawn
-    // when first needed, premultiplied ARGB32 rows of rect.width pixels. The
-    // pixels are kept in a store that only grows, so an item whose box
-    // changes size every frame (a turning needle) reuses its memory.
+    // when first needed, premultiplied ARGB32 rows of rect.width pixels, of
+    // which only the columns [reach[2 * row], reach[2 * row + 1]) of each
+    // row are drawn (a turned needle reaches a sliver of its box) and
+    // painted. The pixels are kept in stores that only grow, so an item
+    // whose box changes size every frame (a turning needle) reuses its
+    // memory.
     struct ItemImage {
         DisplayItem item;
         cairo_rectangle_int_t rect{0, 0, 0, 0};
         std::vector<uint32_t> store;
+        std::vector<int> reach;
         bool ready = false;
         // A strip's window or sprite's mask at device pixels over `rect`,
         // kept while the item keeps its picture and place (its texture or

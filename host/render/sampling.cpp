@@ -282,6 +282,7 @@ void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const Tar
 void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const ClipBox& clip, const ShapeBytes* shape,
                    const TargetRows& target) {
     const int w = source.width, h = source.height;
+    if (target.reach) std::fill(target.reach, target.reach + 2 * std::max(target.rows, 0), 0);
     if (!source.pixels || w <= 0 || h <= 0 || !target.pixels || target.width <= 0) return;
     for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0, clip.x0, clip.y0, clip.x1, clip.y1}) {
         if (!std::isfinite(v)) return;
@@ -336,6 +337,14 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         const int x0 = int(first), x1 = int(end);
 
         uint32_t* out = target.pixels + size_t(row) * target.stride - target.left;
+        if (target.reach) {
+            // The row's pixels, and the three a run of four may be made up
+            // with past them.
+            const int reachEnd = int(std::min<int64_t>(x1 + 3, target.left + target.width));
+            std::fill(out + x0, out + reachEnd, 0u);
+            target.reach[2 * row] = x0 - target.left;
+            target.reach[2 * row + 1] = reachEnd - target.left;
+        }
         const bool rowCovered = cy >= 1;
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
         // One pixel, with every check: at the picture's and the clip's

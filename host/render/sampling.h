@@ -58,11 +58,17 @@ struct ShapeBytes {
 
 // Rows of premultiplied ARGB32 pixels to draw into, cleared to 0 beforehand:
 // word (0, 0) is device pixel (left, top).
+//
+// With `reach`, the rows need not be clear: for each row the sampler clears
+// and draws the columns [reach[2 * row], reach[2 * row + 1]) (of the
+// target's words) that the picture may reach, and leaves the rest as they
+// are, to mean nothing.
 struct TargetRows {
     uint32_t* pixels = nullptr;
     int width = 0, rows = 0;
     size_t stride = 0;   // words
     int left = 0, top = 0;
+    int* reach = nullptr;
 };
 
 // A rectangle of device space, edges anywhere: a pixel it covers in part
