@@ -19,19 +19,16 @@ bool usable(const Image* image) {
            image->pixels.size() >= size_t(image->width()) * size_t(image->height());
 }
 
-// The picture in premultiplied ARGB32, `border` transparent pixels in from
-// the surface's edges.
-cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint, int border = 0) {
+cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint) {
     const int w = image.width(), h = image.height();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 2 * border, h + 2 * border);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
     cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    // A new surface is clear: only the picture's own pixels are written.
-    unsigned char* data = cairo_image_surface_get_data(surface) + size_t(border) * size_t(stride) + size_t(border) * 4;
     const TintTables tables(tint);
     const bool plain = tint.none();
     const uint32_t black = keyBlack ? 0 : 0xFF000000u;
@@ -52,6 +49,47 @@ cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint,
     }
     cairo_surface_mark_dirty(surface);
     return surface;
+}
+
+// The picture's least rectangle holding every pixel that is not wholly
+// transparent (pure black, keyed), untinted, kPictureBorder transparent
+// pixels in from the surface's edges. A picture wholly transparent keeps one
+// pixel of it.
+FramedPicture makeFramedSurface(const Image& image, bool keyBlack) {
+    const int w = image.width(), h = image.height();
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    if (keyBlack) {
+        auto clear = [&](int x, int y) { return (image.pixels[size_t(y) * size_t(w) + size_t(x)] & 0x00FFFFFFu) == 0; };
+        x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (clear(x, y)) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            }
+        }
+        if (x1 <= x0) x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    }
+    constexpr int b = kPictureBorder;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0 + 2 * b, y1 - y0 + 2 * b);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {};
+    }
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // A new surface is clear: only the picture's pixels are written.
+    unsigned char* data = cairo_image_surface_get_data(surface) + size_t(b) * size_t(stride) + size_t(b) * 4;
+    const uint32_t black = keyBlack ? 0 : 0xFF000000u;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y - y0) * size_t(stride));
+        const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = from[x] & 0x00FFFFFFu;
+            row[x - x0] = p ? 0xFF000000u | p : black;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return {surface, x0, y0};
 }
 
 // An untinted picture is drawn from its own pixels, no copy: with black
@@ -156,8 +194,8 @@ void PictureCache::noteTint(Tint tint) {
     tints_.push_back(tint.colour);
 }
 
-cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
-    if (!usable(image)) return nullptr;
+PictureCache::Entry PictureCache::find(const Image* image, Use use, Tint tint) {
+    if (!usable(image)) return {};
     const bool shape = use == Use::Shape || use == Use::SpriteMask;
     if (shape) tint = Tint{};
     const Key key{image, use, tint.colour};
@@ -165,37 +203,40 @@ cairo_surface_t* PictureCache::find(const Image* image, Use use, Tint tint) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         const Entry& e = it->second;
-        if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) {
-            return e.surface;
-        }
+        if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) return e;
         cairo_surface_destroy(e.surface);
         entries_.erase(it);
     }
     noteTint(tint);
-    cairo_surface_t* surface = nullptr;
+    Entry entry{nullptr, image->width(), image->height(), image->pixels.data()};
+    cairo_surface_t*& surface = entry.surface;
     if (use == Use::FramedOpaque || use == Use::FramedKeyed) {
-        surface = makeColourSurface(*image, use == Use::FramedKeyed, Tint{}, kPictureBorder);
+        const FramedPicture framed = makeFramedSurface(*image, use == Use::FramedKeyed);
+        surface = framed.surface;
+        entry.left = framed.left;
+        entry.top = framed.top;
     } else if (tint.none() && (use == Use::Opaque || (use == Use::KeyedBlack && image->keyed))) {
         surface = wrappedPixels(*image, use == Use::KeyedBlack);
     } else {
         surface = shape ? makeShapeSurface(*image, use == Use::SpriteMask)
                         : makeColourSurface(*image, use == Use::KeyedBlack, tint);
     }
-    if (!surface) return nullptr;
-    entries_.emplace(key, Entry{surface, image->width(), image->height(), image->pixels.data()});
-    return surface;
+    if (!surface) return {};
+    entries_.emplace(key, entry);
+    return entry;
 }
 
 cairo_surface_t* PictureCache::picture(const Image* image, bool keyBlack, Tint tint) {
-    return find(image, keyBlack ? Use::KeyedBlack : Use::Opaque, tint);
+    return find(image, keyBlack ? Use::KeyedBlack : Use::Opaque, tint).surface;
 }
 
-cairo_surface_t* PictureCache::framed(const Image* image, bool keyBlack) {
-    return find(image, keyBlack ? Use::FramedKeyed : Use::FramedOpaque, Tint{});
+FramedPicture PictureCache::framed(const Image* image, bool keyBlack) {
+    const Entry e = find(image, keyBlack ? Use::FramedKeyed : Use::FramedOpaque, Tint{});
+    return {e.surface, e.left, e.top};
 }
 
-cairo_surface_t* PictureCache::shape(const Image* image) { return find(image, Use::Shape, Tint{}); }
+cairo_surface_t* PictureCache::shape(const Image* image) { return find(image, Use::Shape, Tint{}).surface; }
 
-cairo_surface_t* PictureCache::spriteMask(const Image* image) { return find(image, Use::SpriteMask, Tint{}); }
+cairo_surface_t* PictureCache::spriteMask(const Image* image) { return find(image, Use::SpriteMask, Tint{}).surface; }
 
 }  // namespace host::render

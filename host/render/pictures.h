@@ -58,6 +58,14 @@ Rgb tinted(Colour colour, Tint tint);
 // enough for the sampler's runs (sampling.h) of a picture shrunk to half.
 constexpr int kPictureBorder = 8;
 
+// A picture framed for the sampler: the least rectangle of it that holds
+// every pixel not wholly transparent, kPictureBorder pixels in from the
+// surface's edges; that rectangle's top-left is the picture's (left, top).
+struct FramedPicture {
+    cairo_surface_t* surface = nullptr;
+    int left = 0, top = 0;
+};
+
 class PictureCache {
 public:
     PictureCache() = default;
@@ -68,10 +76,11 @@ public:
     // The picture as an ARGB32 surface, with pure black made transparent when
     // keyBlack is set, tinted. Null for a missing or empty picture.
     cairo_surface_t* picture(const Image* image, bool keyBlack, Tint tint);
-    // The picture as picture() makes it untinted, framed by kPictureBorder
-    // transparent pixels on every side (a copy, for the sampler to read a
-    // turned picture's edges as it reads the rest: sampling.h).
-    cairo_surface_t* framed(const Image* image, bool keyBlack);
+    // The picture as picture() makes it untinted, cut to what is not
+    // transparent and framed (a copy, for the sampler to read a turned
+    // picture's edges as it reads the rest: sampling.h). No surface for a
+    // missing or empty picture.
+    FramedPicture framed(const Image* image, bool keyBlack);
     // The picture's shape: an A8 surface, opaque where the picture is not
     // pure black. Null for a missing or empty picture.
     cairo_surface_t* shape(const Image* image);
@@ -104,10 +113,11 @@ private:
         cairo_surface_t* surface = nullptr;
         int width = 0, height = 0;
         const uint32_t* pixels = nullptr;
+        int left = 0, top = 0;   // of a framed picture
     };
 
-    // The surface, made if need be.
-    cairo_surface_t* find(const Image* image, Use use, Tint tint);
+    // The entry, its surface made if need be (null when it cannot be).
+    Entry find(const Image* image, Use use, Tint tint);
     // Tinted copies are dropped when too many different tints pile up (the
     // panel light was changed over and over).
     void noteTint(Tint tint);

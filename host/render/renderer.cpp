@@ -170,7 +170,8 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
     if (item.kind == DrawKind::Needle) {
         // A thin picture turned across the face: most of its samples fall
         // near its edges.
-        picture = SourcePixels::inside(pictures_->framed(image, item.transparent), kPictureBorder);
+        const FramedPicture framed = pictures_->framed(image, item.transparent);
+        picture = SourcePixels::inside(framed.surface, kPictureBorder, framed.left, framed.top);
         if (!picture.pixels) return false;
     } else if (!item.transparent || image->keyed) {
         picture = {image->pixels.data(), image->width(), image->height(), size_t(image->width()), !item.transparent};

@@ -237,13 +237,15 @@ SourcePixels SourcePixels::of(cairo_surface_t* surface) {
             size_t(cairo_image_surface_get_stride(surface)) / 4, format == CAIRO_FORMAT_RGB24};
 }
 
-SourcePixels SourcePixels::inside(cairo_surface_t* surface, int border) {
+SourcePixels SourcePixels::inside(cairo_surface_t* surface, int border, int left, int top) {
     SourcePixels all = of(surface);
     if (!all.pixels || all.opaque || border < 0 || all.width <= 2 * border || all.height <= 2 * border) return {};
     all.pixels += size_t(border) * all.stride + size_t(border);
     all.width -= 2 * border;
     all.height -= 2 * border;
     all.border = border;
+    all.left = left;
+    all.top = top;
     return all;
 }
 
@@ -261,7 +263,7 @@ void askForPixels(const SourcePixels& source, const cairo_matrix_t& m, const Tar
     double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
     for (double x : {double(target.left), double(target.left + target.width)}) {
         for (double y : {double(target.top), double(target.top + target.rows)}) {
-            const double u = m.xx * x + m.xy * y + m.x0, v = m.yx * x + m.yy * y + m.y0;
+            const double u = m.xx * x + m.xy * y + m.x0 - source.left, v = m.yx * x + m.yy * y + m.y0 - source.top;
             u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
         }
     }
@@ -312,7 +314,12 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
                                  : target.left + target.width;
     // Runs are found through the steps' inverses.
     const double perDu = du ? 1.0 / double(du) : 0, perDv = dv ? 1.0 / double(dv) : 0;
-    const Narrowing alongU(m.xx, -0.5 - kSlack, w + 0.5 + kSlack), alongV(m.yx, -0.5 - kSlack, h + 0.5 + kSlack);
+    const double pictureLeft = source.left, pictureTop = source.top;
+    const Narrowing alongU(m.xx, pictureLeft - 0.5 - kSlack, pictureLeft + w + 0.5 + kSlack);
+    const Narrowing alongV(m.yx, pictureTop - 0.5 - kSlack, pictureTop + h + 0.5 + kSlack);
+    // The pixels' own sample points are whole numbers of pixels from the
+    // picture's.
+    const int64_t fromLeft = int64_t(source.left) * kOne, fromTop = int64_t(source.top) * kOne;
 
     askForPixels(source, m, target);
     for (int row = 0; row < target.rows; ++row) {
@@ -386,8 +393,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         for (int start = x0; start < x1;) {
             const int anchor = start - ((start % kBlock) + kBlock) % kBlock;
             const int stop = std::min(x1, anchor + kBlock);
-            const int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf + int64_t(start - anchor) * du;
-            const int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf + int64_t(start - anchor) * dv;
+            const int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf - fromLeft + int64_t(start - anchor) * du;
+            const int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf - fromTop + int64_t(start - anchor) * dv;
             const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
             // The pixels of the block whose samples reach the picture: one
             // of their four pixels lies on it. The others draw nothing.

@@ -38,12 +38,15 @@ struct SourcePixels {
     // and three steps of the map), a row's last pixels are blended with the
     // four before them rather than one by one.
     int border = 0;
+    // Where the pixels lie in the picture they are part of: pixel (0, 0) is
+    // the picture's (left, top), and the picture is transparent beyond them.
+    int left = 0, top = 0;
 
     // Nothing (no pixels) for a surface that is not ARGB32 or RGB24.
     static SourcePixels of(cairo_surface_t* surface);
-    // The picture inside an ARGB32 surface, `border` pixels in from its
-    // edges, which must be transparent.
-    static SourcePixels inside(cairo_surface_t* surface, int border);
+    // The pixels inside an ARGB32 surface, `border` pixels in from its
+    // edges, which must be transparent: the picture's from (left, top).
+    static SourcePixels inside(cairo_surface_t* surface, int border, int left = 0, int top = 0);
 };
 
 // An A8 shape over device pixels: byte (0, 0) is device pixel (left, top).

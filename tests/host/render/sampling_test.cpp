@@ -37,17 +37,19 @@ cairo_surface_t* pattern(int w, int h, bool keyed) {
     return s;
 }
 
-// The picture in ARGB32 with a transparent pixel all round it, as the
-// picture cache frames a needle.
-cairo_surface_t* framed(cairo_surface_t* picture) {
-    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 2, h + 2);
+// The picture in ARGB32 as the picture cache frames a needle: cut to the
+// pixels within (left, top) to (right, bottom), `border` transparent pixels
+// all round.
+cairo_surface_t* framed(cairo_surface_t* picture, int border, int left, int top, int right, int bottom) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left + 2 * border,
+                                                    bottom - top + 2 * border);
     const SourcePixels from = SourcePixels::of(picture);
     auto* p = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
     const int stride = cairo_image_surface_get_stride(s) / 4;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            p[(y + 1) * stride + x + 1] = from.pixels[size_t(y) * from.stride + size_t(x)] | (from.opaque ? 0xFF000000u : 0);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            p[(y - top + border) * stride + x - left + border] =
+                from.pixels[size_t(y) * from.stride + size_t(x)] | (from.opaque ? 0xFF000000u : 0);
         }
     }
     cairo_surface_mark_dirty(s);
@@ -198,13 +200,30 @@ TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
                           TargetRows{columns.data() + x, 1, kSize, size_t(kSize), x, 0});
         }
         EXPECT_EQ(columns, whole);
-        // Framed, its edges blended as its inside is: the same pixels.
-        cairo_surface_t* frame = framed(source);
-        std::vector<uint32_t> fromFrame(size_t(kSize) * kSize, 0);
-        samplePicture(SourcePixels::inside(frame, 1), toSource, c.clip, s ? &bytes : nullptr,
-                      TargetRows{fromFrame.data(), kSize, kSize, size_t(kSize), 0, 0});
-        EXPECT_EQ(fromFrame, whole);
-        cairo_surface_destroy(frame);
+        // Framed by one pixel, and by eight (a row's last pixels then blended
+        // with the four before them), a keyed picture cut to what is not
+        // transparent: the same pixels. With `reach`, the target need not be
+        // clear, and what is drawn of each row is the whole's.
+        for (int border : {1, 8}) {
+            const int cut = c.keyed ? 1 : 0;   // a keyed pattern's black frame
+            cairo_surface_t* frame = framed(source, border, cut, cut, c.width - cut, c.height - cut);
+            std::vector<uint32_t> fromFrame(size_t(kSize) * kSize, 0xDEADBEEF);
+            std::vector<int> reach(2 * kSize);
+            samplePicture(SourcePixels::inside(frame, border, cut, cut), toSource, c.clip, s ? &bytes : nullptr,
+                          TargetRows{fromFrame.data(), kSize, kSize, size_t(kSize), 0, 0, reach.data()});
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const size_t i = size_t(y) * kSize + size_t(x);
+                    const bool reached = x >= reach[2 * y] && x < reach[2 * y + 1];
+                    if (reached ? fromFrame[i] != whole[i] : whole[i] != 0) {
+                        ADD_FAILURE() << "border " << border << ": at (" << x << ", " << y << ")";
+                        y = kSize;
+                        break;
+                    }
+                }
+            }
+            cairo_surface_destroy(frame);
+        }
         cairo_surface_destroy(source);
     }
     cairo_surface_destroy(shape);
