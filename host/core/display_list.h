@@ -83,13 +83,13 @@ struct DisplayItem {
 struct DisplayList {
     std::string gauge;
     int width = 0, height = 0;   // background size
-    std::vector<DisplayItem> items;
     // Stamped with a new number (newRevision()) whenever what the list holds
     // changes, by whoever changes it, so that one who keeps what it drew
     // from a list (the panel canvas) need not look through lists that
     // carry the revision it drew: two lists of the same revision other than
     // 0 hold the same. 0 says nothing; such a list is looked through.
     uint64_t revision = 0;
+    std::vector<DisplayItem> items;
 
     // One line per item, numbers in fixed precision.
     std::string dump() const;

@@ -623,6 +623,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     }
     const size_t known = std::min(drawn_.size(), placements.size());
     drawn_.resize(placements.size());
+    // The lists are asked for from memory all at once: each lies in a gauge
+    // of its own, seldom in the caches.
+    for (const Placement& p : placements) __builtin_prefetch(p.list);
 
     for (size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
