@@ -355,9 +355,9 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         const bool rowCovered = cy >= 1;
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
         // One pixel, with every check: at the picture's and the clip's
-        // edges, and where a run is too short for the sampler of four.
-        auto one = [&](int X, int64_t u, int64_t v, bool whole)
-                       __attribute__((always_inline)) {
+        // edges, and where a run is too short for the sampler of four. Few
+        // pixels take it, so it is kept out of the runs' way.
+        auto one = [&](int X, int64_t u, int64_t v, bool whole) __attribute__((noinline)) {
             uint32_t cover = shapeRow ? shapeRow[X] : 255u;
             if (cover == 0) return;
             if (!rowCovered || X == clipLeft || X == clipRight) {
@@ -405,7 +405,13 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             // (on the picture, or its border), wholly inside the clip:
             // sampled four at a time.
             Steps run = live;
-            if (whole || !rowCovered || !kFourAtOnce) {
+            if (whole && rowCovered) {
+                // Whole-pixel steps: the pixels on the picture are its own.
+                run.within(u, du, perDu, 0, int64_t(w) * kOne);
+                run.within(v, dv, perDv, 0, int64_t(h) * kOne);
+                run.first = std::clamp<int64_t>(clipLeft + 1 - start, run.first, live.end);
+                run.end = std::max(run.first, std::min<int64_t>(run.end, clipRight - start));
+            } else if (whole || !rowCovered || !kFourAtOnce) {
                 run.end = run.first;
             } else {
                 if (border == 0) {
@@ -425,7 +431,20 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             }
             const int from = int(run.first), to = int(run.end);
             for (int k = int(live.first); k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
-            if (to > from) {
+            if (to > from && whole) {
+                const uint32_t* pixel = source.pixels + size_t(v >> 16) * source.stride + size_t((u >> 16) + from);
+                uint32_t* into = out + start;
+                if (!shapeRow) {
+                    for (int k = from; k < to; ++k) into[k] = pixel[k - from] | alpha;
+                } else {
+                    const uint8_t* cover = shapeRow + start;
+                    for (int k = from; k < to; ++k) {
+                        if (cover[k] == 0) continue;
+                        const uint32_t p = pixel[k - from] | alpha;
+                        into[k] = cover[k] == 255 ? p : timesPixel(p, cover[k]);
+                    }
+                }
+            } else if (to > from) {
                 sampleFours(source, alpha, shapeRow ? shapeRow + start + from : nullptr, u + from * du, v + from * dv,
                             du, dv, out + start + from, to - from,
                             [&](int k, int64_t uk, int64_t vk) { one(start + from + k, uk, vk, false); });
