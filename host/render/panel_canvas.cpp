@@ -64,8 +64,7 @@ void paintOver(uint32_t* to, const uint32_t* from, int count) {
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128()));
-        if (alphas == 0xFFFF) continue;   // wholly clear
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128())) == 0xFFFF) continue;   // wholly clear
         auto* at = reinterpret_cast<__m128i*>(to + i);
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
             _mm_storeu_si128(at, above);   // wholly opaque

@@ -163,9 +163,10 @@ private:
     // Makes room for the image's pixels and makes its shape, on the
     // caller's thread; false when it has no pixels.
     bool makeImage(const Drawn& drawn, ItemImage& image);
-    // Draws rows top to bottom of the image, cleared first, and tints them:
-    // a picture on any thread, by the sampler through `sampling` (null: the
-    // rows stay clear), text on the caller's, by Cairo.
+    // Draws rows top to bottom of the image, and what they reach, and tints
+    // them: a picture on any thread, by the sampler through `sampling`
+    // (null: the rows reach nothing), text on the caller's, by Cairo (whole
+    // rows, cleared first).
     void drawBand(const Drawn& drawn, ItemImage& image, const PictureSampling* sampling, int top, int bottom);
     // Drops the image's pixels; it is drawn again when next needed.
     static void forgetImage(ItemImage& image);

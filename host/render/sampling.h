@@ -11,7 +11,8 @@
 // the shape is open), so a thin needle turned across a large box costs its
 // own pixels, not its box's. Where a row's samples all lie on the picture,
 // wholly inside the clip, they are blended four at a time (SSE2) in the
-// same arithmetic, so the pixels are those of one at a time.
+// same arithmetic, so the pixels are those of one at a time; at whole-pixel
+// steps from whole-pixel places they are the picture's own, copied.
 //
 // A pixel's value depends on its place alone, never on which rows are
 // drawn at once: an image drawn in bands on several threads has the pixels
