@@ -19,29 +19,36 @@ bool usable(const Image* image) {
            image->pixels.size() >= size_t(image->width()) * size_t(image->height());
 }
 
-cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint) {
-    const int w = image.width(), h = image.height();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+// The part `part` of the picture (all of it by default), `border`
+// transparent pixels in from the surface's edges, with pure black made
+// transparent when keyBlack is set, tinted.
+cairo_surface_t* makeColourSurface(const Image& image, bool keyBlack, Tint tint,
+                                   cairo_rectangle_int_t part = {0, 0, -1, -1}, int border = 0) {
+    const int w = image.width();
+    if (part.width < 0) part = {0, 0, w, image.height()};
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.width + 2 * border, part.height + 2 * border);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
     cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // A new surface is clear: only the picture's pixels are written.
+    unsigned char* data = cairo_image_surface_get_data(surface) + size_t(border) * size_t(stride) + size_t(border) * 4;
     const TintTables tables(tint);
     const bool plain = tint.none();
     const uint32_t black = keyBlack ? 0 : 0xFF000000u;
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < part.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-        const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
+        const uint32_t* from = image.pixels.data() + size_t(part.y + y) * size_t(w) + size_t(part.x);
         if (plain) {
-            for (int x = 0; x < w; ++x) {
+            for (int x = 0; x < part.width; ++x) {
                 const uint32_t p = from[x] & 0x00FFFFFFu;
                 row[x] = p ? 0xFF000000u | p : black;
             }
         } else {
-            for (int x = 0; x < w; ++x) {
+            for (int x = 0; x < part.width; ++x) {
                 const uint32_t p = from[x] & 0x00FFFFFFu;
                 row[x] = p ? 0xFF000000u | tables(p) : black;
             }
@@ -69,26 +76,8 @@ FramedPicture makeFramedSurface(const Image& image, bool keyBlack) {
         }
         if (x1 <= x0) x0 = 0, y0 = 0, x1 = 1, y1 = 1;
     }
-    constexpr int b = kPictureBorder;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0 + 2 * b, y1 - y0 + 2 * b);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return {};
-    }
-    cairo_surface_flush(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    // A new surface is clear: only the picture's pixels are written.
-    unsigned char* data = cairo_image_surface_get_data(surface) + size_t(b) * size_t(stride) + size_t(b) * 4;
-    const uint32_t black = keyBlack ? 0 : 0xFF000000u;
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y - y0) * size_t(stride));
-        const uint32_t* from = image.pixels.data() + size_t(y) * size_t(w);
-        for (int x = x0; x < x1; ++x) {
-            const uint32_t p = from[x] & 0x00FFFFFFu;
-            row[x - x0] = p ? 0xFF000000u | p : black;
-        }
-    }
-    cairo_surface_mark_dirty(surface);
+    cairo_surface_t* surface = makeColourSurface(image, keyBlack, Tint{}, {x0, y0, x1 - x0, y1 - y0}, kPictureBorder);
+    if (!surface) return {};
     return {surface, x0, y0};
 }
 

@@ -401,25 +401,26 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             Steps live{0, stop - start};
             live.within(u, du, perDu, -kOne, int64_t(w) * kOne);
             live.within(v, dv, perDv, -kOne, int64_t(h) * kOne);
-            // Of those, the run whose four pixels can be read as they lie
-            // (on the picture, or its border), wholly inside the clip:
-            // sampled four at a time.
+            // Of those, the run wholly inside the clip whose four pixels can
+            // be read as they lie (on the picture, or its border): sampled
+            // four at a time; or at whole-pixel steps, the run on the
+            // picture, whose pixels are its own: copied.
             Steps run = live;
-            if (whole && rowCovered) {
-                // Whole-pixel steps: the pixels on the picture are its own.
-                run.within(u, du, perDu, 0, int64_t(w) * kOne);
-                run.within(v, dv, perDv, 0, int64_t(h) * kOne);
-                run.first = std::clamp<int64_t>(clipLeft + 1 - start, run.first, live.end);
-                run.end = std::max(run.first, std::min<int64_t>(run.end, clipRight - start));
-            } else if (whole || !rowCovered || !kFourAtOnce) {
+            const bool copied = whole && rowCovered, blended = !whole && rowCovered && kFourAtOnce;
+            if (!copied && !blended) {
                 run.end = run.first;
             } else {
-                if (border == 0) {
+                if (copied) {
+                    run.within(u, du, perDu, 0, int64_t(w) * kOne);
+                    run.within(v, dv, perDv, 0, int64_t(h) * kOne);
+                } else if (border == 0) {
                     run.within(u, du, perDu, 0, int64_t(w - 1) * kOne);
                     run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
                 }
                 run.first = std::clamp<int64_t>(clipLeft + 1 - start, run.first, live.end);
                 run.end = std::max(run.first, std::min<int64_t>(run.end, clipRight - start));
+            }
+            if (blended) {
                 // Its last four made up with the pixels after it, where they
                 // lie in the block, the row and the clip and their samples
                 // on the border (where they blend to nothing, as the clear
@@ -431,7 +432,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             }
             const int from = int(run.first), to = int(run.end);
             for (int k = int(live.first); k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
-            if (to > from && whole) {
+            if (to > from && copied) {
                 const uint32_t* pixel = source.pixels + size_t(v >> 16) * source.stride + size_t((u >> 16) + from);
                 uint32_t* into = out + start;
                 if (!shapeRow) {
