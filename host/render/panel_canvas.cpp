@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "host/render/rectangles.h"
 #include "host/render/sampling.h"
 #include "host/render/workers.h"
 
@@ -34,12 +35,6 @@ size_t faceCount(const std::vector<DisplayItem>& items) {
     size_t n = 0;
     while (n < items.size() && items[n].kind == DrawKind::Picture) ++n;
     return n;
-}
-
-std::vector<cairo_rectangle_int_t> rectanglesOf(const cairo_region_t* region) {
-    std::vector<cairo_rectangle_int_t> rects(size_t(cairo_region_num_rectangles(region)));
-    for (size_t r = 0; r < rects.size(); ++r) cairo_region_get_rectangle(region, int(r), &rects[r]);
-    return rects;
 }
 
 // Premultiplied pixels painted over others, as Cairo paints them (its
@@ -117,9 +112,9 @@ public:
         }
     }
 
-    // The rectangles that meet `area`, cut to it.
-    std::vector<cairo_rectangle_int_t> within(const cairo_rectangle_int_t& area) {
-        std::vector<cairo_rectangle_int_t> out;
+    // The rectangles that meet `area`, cut to it, into `out`.
+    void within(const cairo_rectangle_int_t& area, std::vector<cairo_rectangle_int_t>& out) {
+        out.clear();
         auto take = [&](const cairo_rectangle_int_t& r) {
             if (!meets(r, area)) return;
             const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
@@ -128,7 +123,7 @@ public:
         };
         if (!gridded_) {
             for (const cairo_rectangle_int_t& r : rects_) take(r);
-            return out;
+            return;
         }
         ++stamp_;
         forCells(area, [&](std::vector<uint32_t>& cell) {
@@ -138,7 +133,6 @@ public:
                 take(rects_[i]);
             }
         });
-        return out;
     }
 
     // Whether any rectangle meets `area`.
@@ -443,10 +437,11 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
     cairo_surface_t* target = layer ? layer_ : surface_;
     auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
     const size_t stride = size_t(cairo_image_surface_get_stride(target)) / 4;
+    std::vector<cairo_rectangle_int_t> mine;
     for (const Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
         // Each placement composed only within its own part of the damage.
-        const std::vector<cairo_rectangle_int_t> mine = index.within(d.pixels);
+        index.within(d.pixels, mine);
         if (mine.empty()) continue;
         const size_t from = layer ? 0 : d.layered, upTo = layer ? d.layered : d.items.size();
         for (size_t j = from; j < upTo; ++j) {
@@ -499,7 +494,8 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
     const size_t stripes = size_t((height_ + kStripeRows - 1) / kStripeRows);
     const size_t helpers = helpersFor(pixels, kPixelsToWake, kPixelsPerHelper, stripes, threads_);
     if (helpers == 0) {
-        stripe(0, height_);
+        restoreUnder(rects, layer);
+        paintImages(rects, layer);
     } else {
         Workers::shared().run(stripes, helpers, [&](size_t s, size_t) {
             stripe(int(s) * kStripeRows, std::min(height_, int(s + 1) * kStripeRows));
@@ -520,19 +516,10 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
     constexpr double kPixelsToWake = 24000, kPixelsPerHelper = 3000;
     if (rects.empty()) return;
     RectIndex index(rects, width_, height_);
-    // A piece of an image to draw, and where its picture lies (none: the
-    // image stays clear), worked out once on the caller's thread.
-    struct Band {
-        const Drawn* drawn;
-        ItemImage* image;
-        int top, bottom;
-        bool sampled;
-        PictureSampling sampling;
-    };
     // Whole images to draw, and how many bands they make.
-    std::vector<Band> images;
+    std::vector<Band>& images = images_;
+    images.clear();
     size_t bandCount = 0;
-    std::vector<ItemImage*> made;
     double pixels = 0;
     for (Drawn& d : drawn_) {
         if (!d.list || !index.meetsAny(d.pixels)) continue;
@@ -541,10 +528,10 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             ItemImage& image = d.items[j];
             if (image.ready || isEmpty(image.rect) || !index.meetsAny(image.rect)) continue;
             if (!makeImage(d, image)) continue;
-            made.push_back(&image);
             // Text stays on the caller's thread, with its fonts.
             if (image.item.kind == DrawKind::Text) {
                 drawBand(d, image, nullptr, 0, image.rect.height);
+                image.ready = true;
                 continue;
             }
             const cairo_rectangle_int_t& r = image.rect;
@@ -590,7 +577,7 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             drawBand(*b.drawn, *b.image, b.sampled ? &b.sampling : nullptr, b.top, b.bottom);
         });
     }
-    for (ItemImage* image : made) image->ready = true;
+    for (const Band& whole : images) whole.image->ready = true;
 }
 
 int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting& lighting) {
@@ -600,7 +587,12 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         lighting_ = lighting;
         everything_ = true;
     }
-    std::vector<cairo_rectangle_int_t> dirty, layerDirty;
+    // The damage to the surface and to the layer, gathered in storage kept
+    // from frame to frame.
+    std::vector<cairo_rectangle_int_t>& dirty = dirty_;
+    std::vector<cairo_rectangle_int_t>& layerDirty = layerDirty_;
+    dirty.clear();
+    layerDirty.clear();
     const cairo_rectangle_int_t all{0, 0, width_, height_};
     bool relayer = everything_;
     if (everything_) {
@@ -677,9 +669,9 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
 
     // The layer first, where it changed.
     if (!layerDirty.empty()) {
-        cairo_region_t* region = cairo_region_create_rectangles(layerDirty.data(), int(layerDirty.size()));
-        cairo_region_intersect_rectangle(region, &all);
-        layerDirty = rectanglesOf(region);
+        std::vector<cairo_rectangle_int_t> united;
+        uniteRectangles(layerDirty, all, united);
+        layerDirty.swap(united);
         prepareImages(layerDirty, true);
         compose(layerDirty, true);
         // What lies in the layer is drawn again only when the layer is: its
@@ -687,20 +679,16 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         for (Drawn& d : drawn_) {
             for (size_t j = 0; j < d.layered && j < d.items.size(); ++j) forgetImage(d.items[j]);
         }
-        cairo_region_destroy(region);
         dirty.insert(dirty.end(), layerDirty.begin(), layerDirty.end());
     }
 
     // Then the canvas: the layer copied over the damage, the rest over it.
-    cairo_region_t* region = cairo_region_create_rectangles(dirty.data(), int(dirty.size()));
-    cairo_region_intersect_rectangle(region, &all);
-    damage_ = rectanglesOf(region);
+    uniteRectangles(dirty, all, damage_);
     int drawnCount = 0;
     if (!damage_.empty()) {
         prepareImages(damage_, false);
         drawnCount = compose(damage_, false);
     }
-    cairo_region_destroy(region);
     everything_ = false;
     return drawnCount;
 }

@@ -151,6 +151,15 @@ private:
         size_t faces = 0;     // how many leading items are plain pictures
         size_t layered = 0;   // how many leading items lie in the layer
     };
+    // A piece of an image to draw, and where its picture lies (none: the
+    // image stays clear), worked out once on the caller's thread.
+    struct Band {
+        const Drawn* drawn;
+        ItemImage* image;
+        int top, bottom;
+        bool sampled;
+        PictureSampling sampling;
+    };
     static bool sameGeometry(const Drawn& drawn, const Placement& placement);
     cairo_rectangle_int_t pixelsOf(double x, double y, double width, double height) const;
     cairo_rectangle_int_t imageRect(const Drawn& drawn, const DisplayItem& item) const;
@@ -202,6 +211,9 @@ private:
     int threads_;
     std::vector<Drawn> drawn_;
     std::vector<cairo_rectangle_int_t> damage_;
+    // render()'s and prepareImages()'s, kept for their storage.
+    std::vector<cairo_rectangle_int_t> dirty_, layerDirty_;
+    std::vector<Band> images_;
     Lighting lighting_;
     bool everything_ = true;
 };

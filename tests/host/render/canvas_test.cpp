@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "host/render/panel_canvas.h"
+#include "host/render/rectangles.h"
 #include "tests/host/render/probe.h"
 #include "tests/host/render/fixtures/render_kinds_layout.h"
 
@@ -242,6 +244,33 @@ TEST_F(Canvas, WindowsSharingOneCacheConvertAPictureOnce) {
 // An untinted picture is drawn from its own pixels: as it is with black
 // drawn, and keyed when the decoder keyed it. Turned and scaled, it draws
 // the pixels of a converted copy of the same picture.
+// The damage a canvas reports is the rectangles Cairo's regions would give
+// for the same changes: few (joined by the canvas) or many (by Cairo), lying
+// apart, overlapping, touching, nested, empty, or beyond the clip.
+TEST(Damage, OverlappingRectanglesBecomeTheDisjointOnesOfCairosRegions) {
+    std::mt19937 random(7);
+    auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const cairo_rectangle_int_t clip{2, 3, 40, 30};
+    std::vector<cairo_rectangle_int_t> out;
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<cairo_rectangle_int_t> rects(size_t(any(0, trial % 4 == 0 ? 60 : 8)));
+        // Corners on a coarse grid, so that edges often meet.
+        for (auto& r : rects) r = {any(-1, 9) * 5, any(-1, 7) * 5, any(0, 4) * 5, any(0, 4) * 5};
+        cairo_region_t* region = cairo_region_create_rectangles(rects.data(), int(rects.size()));
+        cairo_region_intersect_rectangle(region, &clip);
+        std::vector<cairo_rectangle_int_t> expected(size_t(cairo_region_num_rectangles(region)));
+        for (size_t i = 0; i < expected.size(); ++i) cairo_region_get_rectangle(region, int(i), &expected[i]);
+        cairo_region_destroy(region);
+        host::render::uniteRectangles(rects, clip, out);
+        ASSERT_EQ(out.size(), expected.size()) << "trial " << trial;
+        for (size_t i = 0; i < out.size(); ++i) {
+            EXPECT_TRUE(out[i].x == expected[i].x && out[i].y == expected[i].y && out[i].width == expected[i].width &&
+                        out[i].height == expected[i].height)
+                << "trial " << trial << ", rectangle " << i;
+        }
+    }
+}
+
 TEST(PictureCache, AnUntintedPictureIsDrawnFromItsOwnPixelsAsACopyWouldBe) {
     host::Image keyed;
     keyed.size = {4, 3};
