@@ -254,14 +254,21 @@ void PanelCanvas::restoreUnder(const std::vector<cairo_rectangle_int_t>& rects, 
     unsigned char* to = cairo_image_surface_get_data(target);
     const size_t stride = size_t(cairo_image_surface_get_stride(target));
     const unsigned char* from = under ? cairo_image_surface_get_data(under) : nullptr;
+    const bool narrowed = !layer && changedRows_;
     for (const cairo_rectangle_int_t& r : rects) {
-        for (size_t y = size_t(r.y); y < size_t(r.y + r.height); ++y) {
-            const size_t at = y * stride + size_t(r.x) * 4;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            int x0 = r.x, x1 = r.x + r.width;
+            if (narrowed) {
+                x0 = std::max(x0, changed_[2 * size_t(y)]);
+                x1 = std::min(x1, changed_[2 * size_t(y) + 1]);
+                if (x1 <= x0) continue;
+            }
+            const size_t at = size_t(y) * stride + size_t(x0) * 4;
             if (from) {
-                std::memcpy(to + at, from + at, size_t(r.width) * 4);
+                std::memcpy(to + at, from + at, size_t(x1 - x0) * 4);
             } else {
                 auto* row = reinterpret_cast<uint32_t*>(to + at);
-                std::fill(row, row + r.width, backdropColour_);
+                std::fill(row, row + (x1 - x0), backdropColour_);
             }
         }
     }
@@ -392,6 +399,39 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampli
     }
 }
 
+void PanelCanvas::markChanged(bool traced) {
+    // The rows marked last frame made clear again.
+    for (size_t i = 2 * size_t(changedTop_); i < 2 * size_t(changedBottom_); i += 2) {
+        changed_[i] = width_;
+        changed_[i + 1] = 0;
+    }
+    changedTop_ = changedBottom_ = 0;
+    changedRows_ = traced;
+    if (!traced) return;
+    if (changed_.size() != 2 * size_t(height_)) {
+        changed_.resize(2 * size_t(height_));
+        for (size_t i = 0; i < changed_.size(); i += 2) changed_[i] = width_, changed_[i + 1] = 0;
+    }
+    int top = height_, bottom = 0;
+    auto widen = [&](const cairo_rectangle_int_t& r, const std::vector<int>& reach) {
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, r.y + r.height);
+        for (int row = 0; row < r.height; ++row) {
+            const int x0 = reach[2 * size_t(row)], x1 = reach[2 * size_t(row) + 1];
+            int* columns = &changed_[2 * size_t(r.y + row)];
+            // A row the image does not reach widens nothing.
+            columns[0] = std::min(columns[0], x1 > x0 ? r.x + x0 : width_);
+            columns[1] = std::max(columns[1], x1 > x0 ? r.x + x1 : 0);
+        }
+    };
+    for (const ItemImage* image : traced_) {
+        widen(image->before, image->reachBefore);
+        if (image->ready && !isEmpty(image->rect)) widen(image->rect, image->reach);
+    }
+    changedTop_ = std::min(top, bottom);
+    changedBottom_ = bottom;
+}
+
 void PanelCanvas::forgetImage(ItemImage& image) {
     if (image.shape) cairo_surface_destroy(image.shape);
     image.shape = nullptr;
@@ -437,6 +477,7 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
     cairo_surface_t* target = layer ? layer_ : surface_;
     auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
     const size_t stride = size_t(cairo_image_surface_get_stride(target)) / 4;
+    const bool narrowed = !layer && changedRows_;
     std::vector<cairo_rectangle_int_t> mine;
     for (const Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
@@ -457,8 +498,12 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
                 const int x1 = std::min(m.x + m.width, r.x + r.width), y1 = std::min(m.y + m.height, r.y + r.height);
                 for (int y = y0; y < y1; ++y) {
                     const size_t row = size_t(y - r.y);
-                    const int left = std::max(x0, r.x + image.reach[2 * row]);
-                    const int right = std::min(x1, r.x + image.reach[2 * row + 1]);
+                    int left = std::max(x0, r.x + image.reach[2 * row]);
+                    int right = std::min(x1, r.x + image.reach[2 * row + 1]);
+                    if (narrowed) {
+                        left = std::max(left, changed_[2 * size_t(y)]);
+                        right = std::min(right, changed_[2 * size_t(y) + 1]);
+                    }
                     if (right <= left) continue;
                     paintOver(to + size_t(y) * stride + size_t(left),
                               image.store.data() + row * size_t(r.width) + size_t(left - r.x), right - left);
@@ -595,6 +640,11 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     layerDirty.clear();
     const cairo_rectangle_int_t all{0, 0, width_, height_};
     bool relayer = everything_;
+    // Whether every change is an item over the layer whose image was drawn:
+    // then only what those images reached before and reach now is
+    // repainted (the rest of their boxes shows what it showed).
+    bool traced = !everything_;
+    traced_.clear();
     if (everything_) {
         for (Drawn& d : drawn_) release(d);
         drawn_.clear();
@@ -611,6 +661,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         if (d.layered) add(layerDirty, d.pixels);
         release(d);
         relayer = true;
+        traced = false;
     }
     const size_t known = std::min(drawn_.size(), placements.size());
     drawn_.resize(placements.size());
@@ -622,6 +673,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         const Placement& p = placements[i];
         Drawn& d = drawn_[i];
         if (i >= known || !sameGeometry(d, p)) {
+            traced = false;
             if (d.list) add(dirty, d.pixels);
             if (d.layered) add(layerDirty, d.pixels);
             place(d, p);
@@ -637,8 +689,15 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         for (size_t j = 0; j < items.size(); ++j) {
             ItemImage& image = d.items[j];
             if (image.item == items[j]) continue;
-            // The item's old and new pixels.
+            // The item's old and new pixels; what its image reached is kept.
             add(dirty, image.rect);
+            if (j >= d.layered && image.ready && !isEmpty(image.rect)) {
+                image.before = image.rect;
+                std::swap(image.reach, image.reachBefore);
+                traced_.push_back(&image);
+            } else {
+                traced = false;
+            }
             image.item = items[j];
             image.ready = false;
             image.rect = imageRect(d, items[j]);
@@ -669,6 +728,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
 
     // The layer first, where it changed.
     if (!layerDirty.empty()) {
+        traced = false;
         std::vector<cairo_rectangle_int_t> united;
         uniteRectangles(layerDirty, all, united);
         layerDirty.swap(united);
@@ -687,6 +747,7 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     int drawnCount = 0;
     if (!damage_.empty()) {
         prepareImages(damage_, false);
+        markChanged(traced);
         drawnCount = compose(damage_, false);
     }
     everything_ = false;

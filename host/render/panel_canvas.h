@@ -35,8 +35,11 @@
 // differs damages the pixels of its old and its new image; a placement that
 // moved, was resized, changed list or number of items, or whose face
 // changed, damages its old and new rectangles. Only the damage is repainted:
-// the layer copied there, then the images over it, in tree order. A change
-// of lighting or background, or invalidate(), redraws all from nothing.
+// the layer copied there, then the images over it, in tree order; and when
+// every change is an item over the layer, only the columns of each row of
+// the damage that its image reached before or reaches now (a turned needle
+// leaves and takes a sliver of its box). A change of lighting or
+// background, or invalidate(), redraws all from nothing.
 //
 // An item's image is drawn from the pictures as they are and then tinted
 // for the lighting, so that no tinted copy of a picture is made. The canvas
@@ -133,6 +136,10 @@ private:
         std::vector<uint32_t> store;
         std::vector<int> reach;
         bool ready = false;
+        // Its box and rows' reach as drawn before it last changed (over the
+        // layer, drawn): what of the canvas it leaves.
+        cairo_rectangle_int_t before{0, 0, 0, 0};
+        std::vector<int> reachBefore;
         // A strip's window or sprite's mask at device pixels over `rect`,
         // kept while the item keeps its picture and place (its texture or
         // strip may move): made from `shapeOf`.
@@ -177,6 +184,11 @@ private:
     // (null: the rows reach nothing), text on the caller's, by Cairo (whole
     // rows, cleared first).
     void drawBand(const Drawn& drawn, ItemImage& image, const PictureSampling* sampling, int top, int bottom);
+    // Marks, row by row, the columns of the canvas the changed items
+    // (traced_) reached before and reach now that they are drawn, when
+    // `traced` (every change is one of those); compose() then repaints only
+    // those columns of the damage. Otherwise the whole damage is repainted.
+    void markChanged(bool traced);
     // Drops the image's pixels; it is drawn again when next needed.
     static void forgetImage(ItemImage& image);
     cairo_surface_t* shapeFor(const Drawn& drawn, ItemImage& image);
@@ -214,6 +226,13 @@ private:
     // render()'s and prepareImages()'s, kept for their storage.
     std::vector<cairo_rectangle_int_t> dirty_, layerDirty_;
     std::vector<Band> images_;
+    // The images that changed this frame, and the columns of each canvas row
+    // they reached or reach ([changed_[2y], changed_[2y + 1]), marked over
+    // rows [changedTop_, changedBottom_) when changedRows_).
+    std::vector<ItemImage*> traced_;
+    std::vector<int> changed_;
+    int changedTop_ = 0, changedBottom_ = 0;
+    bool changedRows_ = false;
     Lighting lighting_;
     bool everything_ = true;
 };
