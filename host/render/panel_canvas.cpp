@@ -582,7 +582,7 @@ void PanelCanvas::prepareImages(const std::vector<cairo_rectangle_int_t>& rects,
             const cairo_rectangle_int_t& r = image.rect;
             Band whole{&d, &image, 0, r.height, false, {}};
             whole.sampled = renderer_.samplingOf(*d.list, image.item, d.x, d.y, d.width / d.listWidth,
-                                                 d.height / d.listHeight, whole.sampling);
+                                                 d.height / d.listHeight, whole.sampling, &image.memo);
             bandCount += size_t((r.height + bandRows(r) - 1) / bandRows(r));
             // The pictures asked for from memory, all before the first is
             // drawn. The sampler's work is the pixels the picture covers,

@@ -140,6 +140,7 @@ private:
         // layer, drawn): what of the canvas it leaves.
         cairo_rectangle_int_t before{0, 0, 0, 0};
         std::vector<int> reachBefore;
+        PictureMemo memo;   // where its picture's pixels were found
         // A strip's window or sprite's mask at device pixels over `rect`,
         // kept while the item keeps its picture and place (its texture or
         // strip may move): made from `shapeOf`.

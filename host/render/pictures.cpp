@@ -157,15 +157,19 @@ void PictureCache::clear() {
 
 void PictureCache::clearLocked() {
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
+    if (!entries_.empty()) dropped_.fetch_add(1, std::memory_order_release);
     entries_.clear();
     tints_.clear();
 }
 
 void PictureCache::forget(const Image* image) {
     std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [image](auto& pair) {
+    std::erase_if(entries_, [this, image](auto& pair) {
         const bool drop = pair.first.image == image;
-        if (drop) cairo_surface_destroy(pair.second.surface);
+        if (drop) {
+            cairo_surface_destroy(pair.second.surface);
+            dropped_.fetch_add(1, std::memory_order_release);
+        }
         return drop;
     });
 }
@@ -173,9 +177,12 @@ void PictureCache::forget(const Image* image) {
 void PictureCache::noteTint(Tint tint) {
     if (tint.none() || std::find(tints_.begin(), tints_.end(), tint.colour) != tints_.end()) return;
     if (tints_.size() >= kMaxTints) {
-        std::erase_if(entries_, [](auto& pair) {
+        std::erase_if(entries_, [this](auto& pair) {
             const bool drop = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
-            if (drop) cairo_surface_destroy(pair.second.surface);
+            if (drop) {
+                cairo_surface_destroy(pair.second.surface);
+                dropped_.fetch_add(1, std::memory_order_release);
+            }
             return drop;
         });
         tints_.clear();
@@ -194,6 +201,7 @@ PictureCache::Entry PictureCache::find(const Image* image, Use use, Tint tint) {
         const Entry& e = it->second;
         if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) return e;
         cairo_surface_destroy(e.surface);
+        dropped_.fetch_add(1, std::memory_order_release);
         entries_.erase(it);
     }
     noteTint(tint);

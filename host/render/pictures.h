@@ -17,6 +17,7 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -95,6 +96,10 @@ public:
     void forget(const Image* image);
     void clear();
     size_t size() const;
+    // How many surfaces the cache has dropped (forgotten, cleared, made
+    // again or given up for room): pixels a caller took from it stay valid
+    // while the count stays the same.
+    uint64_t dropped() const { return dropped_.load(std::memory_order_acquire); }
 
 private:
     enum class Use : uint8_t { Opaque, KeyedBlack, Shape, SpriteMask, FramedOpaque, FramedKeyed };
@@ -126,6 +131,7 @@ private:
     mutable std::mutex mutex_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Colour> tints_;
+    std::atomic<uint64_t> dropped_{0};
 };
 
 }  // namespace host::render

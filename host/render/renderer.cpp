@@ -152,7 +152,7 @@ cairo_surface_t* GaugeRenderer::shapeOf(const DisplayItem& item, double x, doubl
 }
 
 bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
-                               double scaleY, PictureSampling& out) {
+                               double scaleY, PictureSampling& out, PictureMemo* memo) {
     if (item.hidden || item.kind == DrawKind::Text || !drawable(item) || list.width <= 0 || list.height <= 0) return false;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
         scaleY <= 0) {
@@ -167,7 +167,14 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
     const Image* image = item.image;
     SourcePixels picture;
     if (!hasPicture(image) || image->pixels.size() < size_t(image->width()) * size_t(image->height())) return false;
-    if (item.kind == DrawKind::Needle) {
+    const bool needle = item.kind == DrawKind::Needle;
+    // Read before the cache is searched: a surface dropped meanwhile shows.
+    const uint64_t dropped = pictures_->dropped();
+    if (memo && memo->image == image && memo->storage == image->pixels.data() && memo->width == image->width() &&
+        memo->height == image->height() && memo->transparent == item.transparent && memo->needle == needle &&
+        memo->dropped == dropped && memo->picture.pixels) {
+        picture = memo->picture;
+    } else if (needle) {
         // A thin picture turned across the face: most of its samples fall
         // near its edges.
         const FramedPicture framed = pictures_->framed(image, item.transparent);
@@ -179,6 +186,7 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
         picture = SourcePixels::of(pictures_->picture(image, true, Tint{}));
         if (!picture.pixels) return false;
     }
+    if (memo) *memo = {image, image->pixels.data(), image->width(), image->height(), item.transparent, needle, dropped, picture};
     // The picture's pixels to the face (as drawItem places them), then the
     // face to the device.
     cairo_matrix_t m;

@@ -118,6 +118,19 @@ struct PictureSampling {
     bool shaped = false;   // a strip or sprite, seen through its shape
 };
 
+// The pixels samplingOf found for an item's picture, kept by its caller so
+// that the next call for the same picture takes them without looking in the
+// picture cache again (a cold search costs more than the rest of the call):
+// valid while the picture is the same and the cache has dropped nothing.
+struct PictureMemo {
+    const Image* image = nullptr;
+    const uint32_t* storage = nullptr;
+    int width = 0, height = 0;
+    bool transparent = false, needle = false;
+    uint64_t dropped = 0;
+    SourcePixels picture;
+};
+
 // The tint under this lighting of an item that is luminous or bright, or
 // neither (unlit, like the panel's background).
 Tint tintFor(bool luminous, bool bright, const Lighting& lighting);
@@ -146,9 +159,10 @@ public:
     // for a caller that samples the picture itself (sampling.h): false for
     // text, for a hidden item or one drawOne skips, and when a picture is
     // missing. A strip or sprite is seen only through its window or mask,
-    // which the caller brings at device pixels (shapeOf).
+    // which the caller brings at device pixels (shapeOf). With a memo, the
+    // picture's pixels are taken from it when they can be, and kept in it.
     bool samplingOf(const DisplayList& list, const DisplayItem& item, double x, double y, double scaleX,
-                    double scaleY, PictureSampling& out);
+                    double scaleY, PictureSampling& out, PictureMemo* memo = nullptr);
 
     // A strip's window or a sprite's mask resampled once to device pixels: an
     // A8 surface `width` x `height` whose top-left is device pixel

@@ -241,9 +241,6 @@ TEST_F(Canvas, WindowsSharingOneCacheConvertAPictureOnce) {
     EXPECT_EQ(differing, 0);
 }
 
-// An untinted picture is drawn from its own pixels: as it is with black
-// drawn, and keyed when the decoder keyed it. Turned and scaled, it draws
-// the pixels of a converted copy of the same picture.
 // The damage a canvas reports is the rectangles Cairo's regions would give
 // for the same changes: few (joined by the canvas) or many (by Cairo), lying
 // apart, overlapping, touching, nested, empty, or beyond the clip.
@@ -271,6 +268,9 @@ TEST(Damage, OverlappingRectanglesBecomeTheDisjointOnesOfCairosRegions) {
     }
 }
 
+// An untinted picture is drawn from its own pixels: as it is with black
+// drawn, and keyed when the decoder keyed it. Turned and scaled, it draws
+// the pixels of a converted copy of the same picture.
 TEST(PictureCache, AnUntintedPictureIsDrawnFromItsOwnPixelsAsACopyWouldBe) {
     host::Image keyed;
     keyed.size = {4, 3};

@@ -289,6 +289,25 @@ TEST_F(AltimeterRender, PicturesAreConvertedOncePerUse) {
     EXPECT_LE(renderer.pictures().size(), 5 * byDay);
 }
 
+// A needle's framed picture is found once and then taken from the caller's
+// memo, until the cache drops a surface (here the needle's own, forgotten).
+TEST_F(AltimeterRender, APictureKeptInAMemoIsSoughtAgainOnceTheCacheDropsOne) {
+    alt.show(var::altitude, 0);
+    const host::DisplayItem& needle = item(LongNeedle);
+    host::render::PictureSampling first, again, afresh;
+    host::render::PictureMemo memo;
+    ASSERT_TRUE(renderer.samplingOf(alt.list(), needle, 0, 0, 1, 1, first, &memo));
+    EXPECT_EQ(renderer.pictures().size(), 1u);
+    ASSERT_TRUE(renderer.samplingOf(alt.list(), needle, 0, 0, 1, 1, again, &memo));
+    EXPECT_EQ(again.picture.pixels, first.picture.pixels);
+    renderer.pictures().forget(needle.image);
+    EXPECT_EQ(renderer.pictures().size(), 0u);
+    // The framed copy is made again: the memo was not trusted.
+    ASSERT_TRUE(renderer.samplingOf(alt.list(), needle, 0, 0, 1, 1, afresh, &memo));
+    EXPECT_EQ(renderer.pictures().size(), 1u);
+    EXPECT_EQ(afresh.picture.width, first.picture.width);
+}
+
 // ---------------------------------------------------------------------------
 // The renderer's test gauge: one element of each kind.
 
