@@ -348,6 +348,7 @@ bool PanelCanvas::makeImage(const Drawn& d, ItemImage& image) {
     const size_t pixels = size_t(r.width) * size_t(r.height);
     if (image.store.size() < pixels) image.store.resize(pixels);
     if (image.reach.size() < 2 * size_t(r.height)) image.reach.resize(2 * size_t(r.height));
+    if (image.starts.size() < size_t(r.height)) image.starts.resize(size_t(r.height));
     // The shape is made here, on the caller's thread, with its cache.
     shapeFor(d, image);
     return true;
@@ -361,23 +362,29 @@ int PanelCanvas::bandRows(const cairo_rectangle_int_t& rect) {
 
 void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampling* sampling, int top, int bottom) {
     const cairo_rectangle_int_t& r = image.rect;
-    uint32_t* pixels = image.store.data() + size_t(top) * size_t(r.width);
+    // The band's rows lie in its part of the store: a picture's packed
+    // there, text's whole rows.
+    const size_t base = size_t(top) * size_t(r.width);
+    uint32_t* pixels = image.store.data() + base;
     int* reach = image.reach.data() + 2 * size_t(top);
+    uint32_t* starts = image.starts.data() + size_t(top);
     // Drawn as by day, then tinted: the pictures are drawn from as they are,
     // and no tinted copy of them is made. Pictures by the sampler, which
     // clears and draws only what they reach of each row, text by Cairo.
     if (image.item.kind != DrawKind::Text) {
         std::fill(reach, reach + 2 * size_t(bottom - top), 0);
+        std::fill(starts, starts + (bottom - top), uint32_t(base));
         if (!sampling) return;
         const ShapeBytes shape = ShapeBytes::of(image.shape, r.x, r.y);
         if (sampling->shaped && !shape.bytes) return;
         samplePicture(sampling->picture, sampling->toPicture, sampling->clip, sampling->shaped ? &shape : nullptr,
-                      TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top, reach});
+                      TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top, reach, starts, base});
     } else {
         std::fill(pixels, pixels + size_t(bottom - top) * size_t(r.width), 0u);
         for (int row = 0; row < bottom - top; ++row) {
             reach[2 * row] = 0;
             reach[2 * row + 1] = r.width;
+            starts[row] = uint32_t(base + size_t(row) * size_t(r.width));
         }
         const double sx = d.width / d.listWidth, sy = d.height / d.listHeight;
         cairo_surface_t* band = cairo_image_surface_create_for_data(
@@ -394,8 +401,7 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampli
     if (tint.none()) return;
     const TintTables tables(tint);
     for (int row = 0; row < bottom - top; ++row) {
-        tintPixels(pixels + size_t(row) * size_t(r.width) + size_t(reach[2 * row]),
-                   size_t(reach[2 * row + 1] - reach[2 * row]), tables);
+        tintPixels(image.store.data() + starts[row], size_t(reach[2 * row + 1] - reach[2 * row]), tables);
     }
 }
 
@@ -437,6 +443,7 @@ void PanelCanvas::forgetImage(ItemImage& image) {
     image.shape = nullptr;
     image.store = {};
     image.reach = {};
+    image.starts = {};
     image.ready = false;
 }
 
@@ -506,7 +513,8 @@ void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, b
                     }
                     if (right <= left) continue;
                     paintOver(to + size_t(y) * stride + size_t(left),
-                              image.store.data() + row * size_t(r.width) + size_t(left - r.x), right - left);
+                              image.store.data() + image.starts[row] + size_t(left - (r.x + image.reach[2 * row])),
+                              right - left);
                 }
             }
         }

@@ -124,17 +124,19 @@ private:
         bool operator==(const ShapeSource&) const = default;
     };
     // One item as last drawn, and its image: device pixels `rect`, drawn
-    // when first needed, premultiplied ARGB32 rows of rect.width pixels, of
-    // which only the columns [reach[2 * row], reach[2 * row + 1]) of each
-    // row are drawn (a turned needle reaches a sliver of its box) and
-    // painted. The pixels are kept in stores that only grow, so an item
-    // whose box changes size every frame (a turning needle) reuses its
-    // memory.
+    // when first needed, premultiplied ARGB32, of which only the columns
+    // [reach[2 * row], reach[2 * row + 1]) of each row are drawn (a turned
+    // needle reaches a sliver of its box) and painted, the row's first at
+    // store[starts[row]] and the rest after it (a picture's rows packed one
+    // after another, text's rect.width apart). The pixels are kept in stores
+    // that only grow, so an item whose box changes size every frame (a
+    // turning needle) reuses its memory.
     struct ItemImage {
         DisplayItem item;
         cairo_rectangle_int_t rect{0, 0, 0, 0};
         std::vector<uint32_t> store;
         std::vector<int> reach;
+        std::vector<uint32_t> starts;
         bool ready = false;
         // Its box and rows' reach as drawn before it last changed (over the
         // layer, drawn): what of the canvas it leaves.

@@ -285,6 +285,9 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
                    const TargetRows& target) {
     const int w = source.width, h = source.height;
     if (target.reach) std::fill(target.reach, target.reach + 2 * std::max(target.rows, 0), 0);
+    if (target.reach && target.starts) {
+        std::fill(target.starts, target.starts + std::max(target.rows, 0), uint32_t(target.startBase));
+    }
     if (!source.pixels || w <= 0 || h <= 0 || !target.pixels || target.width <= 0) return;
     for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0, clip.x0, clip.y0, clip.x1, clip.y1}) {
         if (!std::isfinite(v)) return;
@@ -322,7 +325,10 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     const int64_t fromLeft = int64_t(source.left) * kOne, fromTop = int64_t(source.top) * kOne;
 
     askForPixels(source, m, target);
+    const bool packed = target.reach && target.starts;
+    size_t packedAt = 0;   // words from target.pixels to the next packed row
     for (int row = 0; row < target.rows; ++row) {
+        if (packed) target.starts[row] = uint32_t(target.startBase + packedAt);
         const int Y = target.top + row;
         const double cy = overlap(Y, clip.y0, clip.y1);
         if (cy <= 0) continue;
@@ -343,7 +349,9 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         if (end <= first) continue;
         const int x0 = int(first), x1 = int(end);
 
-        uint32_t* out = target.pixels + size_t(row) * target.stride - target.left;
+        // Word X of `out` is the row's device column X.
+        uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
+                               : target.pixels + size_t(row) * target.stride - target.left;
         if (target.reach) {
             // The row's pixels, and the three a run of four may be made up
             // with past them.
@@ -351,6 +359,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             std::fill(out + x0, out + reachEnd, 0u);
             target.reach[2 * row] = x0 - target.left;
             target.reach[2 * row + 1] = reachEnd - target.left;
+            if (packed) packedAt += size_t(reachEnd - x0);
         }
         const bool rowCovered = cy >= 1;
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;

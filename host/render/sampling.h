@@ -67,12 +67,21 @@ struct ShapeBytes {
 // and draws the columns [reach[2 * row], reach[2 * row + 1]) (of the
 // target's words) that the picture may reach, and leaves the rest as they
 // are, to mean nothing.
+//
+// With `reach` and `starts`, the rows are packed: each row's columns follow
+// the row before's, from `pixels` on, the stride unused, and the sampler
+// says where each row's first column lies: word starts[row] - startBase
+// from `pixels` (so that bands of one image can be numbered alike). A
+// turned needle's rows then lie in a few lines of memory, not across its
+// box.
 struct TargetRows {
     uint32_t* pixels = nullptr;
     int width = 0, rows = 0;
     size_t stride = 0;   // words
     int left = 0, top = 0;
     int* reach = nullptr;
+    uint32_t* starts = nullptr;
+    size_t startBase = 0;
 };
 
 // A rectangle of device space, edges anywhere: a pixel it covers in part

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/render/sampling.h"
@@ -203,7 +204,8 @@ TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
         // Framed by one pixel, and by eight (a row's last pixels then blended
         // with the four before them), a keyed picture cut to what is not
         // transparent: the same pixels. With `reach`, the target need not be
-        // clear, and what is drawn of each row is the whole's.
+        // clear, and what is drawn of each row is the whole's, also with the
+        // rows packed.
         for (int border : {1, 8}) {
             const int cut = c.keyed ? 1 : 0;   // a keyed pattern's black frame
             cairo_surface_t* frame = framed(source, border, cut, cut, c.width - cut, c.height - cut);
@@ -217,6 +219,26 @@ TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
                     const bool reached = x >= reach[2 * y] && x < reach[2 * y + 1];
                     if (reached ? fromFrame[i] != whole[i] : whole[i] != 0) {
                         ADD_FAILURE() << "border " << border << ": at (" << x << ", " << y << ")";
+                        y = kSize;
+                        break;
+                    }
+                }
+            }
+            // Packed, in two bands numbered from one store: each row's
+            // columns where the sampler says, the whole's.
+            std::vector<uint32_t> packed(size_t(kSize) * kSize, 0xDEADBEEF), starts(kSize);
+            std::vector<int> packedReach(2 * kSize);
+            for (const auto& [top, bottom] : {std::pair{0, 29}, std::pair{29, kSize}}) {
+                const size_t base = size_t(top) * kSize;
+                samplePicture(SourcePixels::inside(frame, border, cut, cut), toSource, c.clip, s ? &bytes : nullptr,
+                              TargetRows{packed.data() + base, kSize, bottom - top, size_t(kSize), 0, top,
+                                         packedReach.data() + 2 * top, starts.data() + top, base});
+            }
+            EXPECT_EQ(packedReach, reach) << "border " << border;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = reach[2 * y]; x < reach[2 * y + 1]; ++x) {
+                    if (packed[starts[size_t(y)] + size_t(x - reach[2 * y])] != whole[size_t(y) * kSize + size_t(x)]) {
+                        ADD_FAILURE() << "packed, border " << border << ": at (" << x << ", " << y << ")";
                         y = kSize;
                         break;
                     }
