@@ -79,7 +79,9 @@ void uniteRectangles(const std::vector<cairo_rectangle_int_t>& rects, const cair
         }
         above = out.size();
         aboveCount = q;
-        for (size_t i = 0; i < q; ++i) out.push_back({columns[i].first, y0, columns[i].second - columns[i].first, y1 - y0});
+        for (size_t i = 0; i < q; ++i) {
+            out.push_back({columns[i].first, y0, columns[i].second - columns[i].first, y1 - y0});
+        }
     }
 }
 

@@ -171,8 +171,8 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
     // Read before the cache is searched: a surface dropped meanwhile shows.
     const uint64_t dropped = pictures_->dropped();
     if (memo && memo->image == image && memo->storage == image->pixels.data() && memo->width == image->width() &&
-        memo->height == image->height() && memo->transparent == item.transparent && memo->needle == needle &&
-        memo->dropped == dropped && memo->picture.pixels) {
+        memo->height == image->height() && memo->keyed == image->keyed && memo->transparent == item.transparent &&
+        memo->needle == needle && memo->dropped == dropped && memo->picture.pixels) {
         picture = memo->picture;
     } else if (needle) {
         // A thin picture turned across the face: most of its samples fall
@@ -186,7 +186,10 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
         picture = SourcePixels::of(pictures_->picture(image, true, Tint{}));
         if (!picture.pixels) return false;
     }
-    if (memo) *memo = {image, image->pixels.data(), image->width(), image->height(), item.transparent, needle, dropped, picture};
+    if (memo) {
+        *memo = {image, image->pixels.data(), image->width(), image->height(), image->keyed, item.transparent,
+                 needle, dropped, picture};
+    }
     // The picture's pixels to the face (as drawItem places them), then the
     // face to the device.
     cairo_matrix_t m;

@@ -126,7 +126,7 @@ struct PictureMemo {
     const Image* image = nullptr;
     const uint32_t* storage = nullptr;
     int width = 0, height = 0;
-    bool transparent = false, needle = false;
+    bool keyed = false, transparent = false, needle = false;
     uint64_t dropped = 0;
     SourcePixels picture;
 };
