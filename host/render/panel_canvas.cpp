@@ -186,7 +186,11 @@ PanelCanvas::PanelCanvas(int width, int height, std::shared_ptr<PictureCache> pi
       height_(std::max(height, 0)),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
       renderer_(std::move(pictures)),
-      threads_(int(std::max(1u, std::thread::hardware_concurrency()))) {}
+      threads_(int(std::max(1u, std::thread::hardware_concurrency()))) {
+    // No row marked: each holds the empty columns [width, 0).
+    changed_.resize(2 * size_t(height_));
+    for (size_t i = 0; i < changed_.size(); i += 2) changed_[i] = width_;
+}
 
 PanelCanvas::~PanelCanvas() {
     // The cache may outlive this canvas (other windows share it), and the
@@ -372,11 +376,13 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampli
     // and no tinted copy of them is made. Pictures by the sampler, which
     // clears and draws only what they reach of each row, text by Cairo.
     if (image.item.kind != DrawKind::Text) {
-        std::fill(reach, reach + 2 * size_t(bottom - top), 0);
-        std::fill(starts, starts + (bottom - top), uint32_t(base));
-        if (!sampling) return;
         const ShapeBytes shape = ShapeBytes::of(image.shape, r.x, r.y);
-        if (sampling->shaped && !shape.bytes) return;
+        if (!sampling || (sampling->shaped && !shape.bytes)) {
+            // Nothing to draw: the rows reach nothing.
+            std::fill(reach, reach + 2 * size_t(bottom - top), 0);
+            std::fill(starts, starts + (bottom - top), uint32_t(base));
+            return;
+        }
         samplePicture(sampling->picture, sampling->toPicture, sampling->clip, sampling->shaped ? &shape : nullptr,
                       TargetRows{pixels, r.width, bottom - top, size_t(r.width), r.x, r.y + top, reach, starts, base});
     } else {
@@ -414,10 +420,6 @@ void PanelCanvas::markChanged(bool traced) {
     changedTop_ = changedBottom_ = 0;
     changedRows_ = traced;
     if (!traced) return;
-    if (changed_.size() != 2 * size_t(height_)) {
-        changed_.resize(2 * size_t(height_));
-        for (size_t i = 0; i < changed_.size(); i += 2) changed_[i] = width_, changed_[i + 1] = 0;
-    }
     int top = height_, bottom = 0;
     auto widen = [&](const cairo_rectangle_int_t& r, const std::vector<int>& reach) {
         top = std::min(top, r.y);

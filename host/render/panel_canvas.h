@@ -231,7 +231,8 @@ private:
     std::vector<Band> images_;
     // The images that changed this frame, and the columns of each canvas row
     // they reached or reach ([changed_[2y], changed_[2y + 1]), marked over
-    // rows [changedTop_, changedBottom_) when changedRows_).
+    // rows [changedTop_, changedBottom_) when changedRows_; [width, 0)
+    // elsewhere).
     std::vector<ItemImage*> traced_;
     std::vector<int> changed_;
     int changedTop_ = 0, changedBottom_ = 0;

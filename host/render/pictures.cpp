@@ -155,9 +155,13 @@ void PictureCache::clear() {
     clearLocked();
 }
 
+void PictureCache::drop(const Entry& entry) {
+    cairo_surface_destroy(entry.surface);
+    dropped_.fetch_add(1, std::memory_order_release);
+}
+
 void PictureCache::clearLocked() {
-    for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
-    if (!entries_.empty()) dropped_.fetch_add(1, std::memory_order_release);
+    for (auto& [key, entry] : entries_) drop(entry);
     entries_.clear();
     tints_.clear();
 }
@@ -165,12 +169,9 @@ void PictureCache::clearLocked() {
 void PictureCache::forget(const Image* image) {
     std::lock_guard lock(mutex_);
     std::erase_if(entries_, [this, image](auto& pair) {
-        const bool drop = pair.first.image == image;
-        if (drop) {
-            cairo_surface_destroy(pair.second.surface);
-            dropped_.fetch_add(1, std::memory_order_release);
-        }
-        return drop;
+        const bool gone = pair.first.image == image;
+        if (gone) drop(pair.second);
+        return gone;
     });
 }
 
@@ -178,12 +179,9 @@ void PictureCache::noteTint(Tint tint) {
     if (tint.none() || std::find(tints_.begin(), tints_.end(), tint.colour) != tints_.end()) return;
     if (tints_.size() >= kMaxTints) {
         std::erase_if(entries_, [this](auto& pair) {
-            const bool drop = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
-            if (drop) {
-                cairo_surface_destroy(pair.second.surface);
-                dropped_.fetch_add(1, std::memory_order_release);
-            }
-            return drop;
+            const bool gone = (pair.first.tint & 0x00FFFFFFu) != 0x00FFFFFFu;
+            if (gone) drop(pair.second);
+            return gone;
         });
         tints_.clear();
     }
@@ -200,8 +198,7 @@ PictureCache::Entry PictureCache::find(const Image* image, Use use, Tint tint) {
     if (it != entries_.end()) {
         const Entry& e = it->second;
         if (e.width == image->width() && e.height == image->height() && e.pixels == image->pixels.data()) return e;
-        cairo_surface_destroy(e.surface);
-        dropped_.fetch_add(1, std::memory_order_release);
+        drop(e);
         entries_.erase(it);
     }
     noteTint(tint);

@@ -127,6 +127,8 @@ private:
     // panel light was changed over and over).
     void noteTint(Tint tint);
     void clearLocked();
+    // Destroys an entry's surface, counted in dropped().
+    void drop(const Entry& entry);
 
     mutable std::mutex mutex_;
     std::unordered_map<Key, Entry, KeyHash> entries_;

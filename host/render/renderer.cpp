@@ -170,23 +170,24 @@ bool GaugeRenderer::samplingOf(const DisplayList& list, const DisplayItem& item,
     const bool needle = item.kind == DrawKind::Needle;
     // Read before the cache is searched: a surface dropped meanwhile shows.
     const uint64_t dropped = pictures_->dropped();
-    if (memo && memo->image == image && memo->storage == image->pixels.data() && memo->width == image->width() &&
-        memo->height == image->height() && memo->keyed == image->keyed && memo->transparent == item.transparent &&
-        memo->needle == needle && memo->dropped == dropped && memo->picture.pixels) {
+    const bool remembered = memo && memo->image == image && memo->storage == image->pixels.data() &&
+                            memo->width == image->width() && memo->height == image->height() &&
+                            memo->keyed == image->keyed && memo->transparent == item.transparent &&
+                            memo->needle == needle && memo->dropped == dropped && memo->picture.pixels;
+    if (remembered) {
         picture = memo->picture;
     } else if (needle) {
         // A thin picture turned across the face: most of its samples fall
         // near its edges.
         const FramedPicture framed = pictures_->framed(image, item.transparent);
         picture = SourcePixels::inside(framed.surface, kPictureBorder, framed.left, framed.top);
-        if (!picture.pixels) return false;
     } else if (!item.transparent || image->keyed) {
         picture = {image->pixels.data(), image->width(), image->height(), size_t(image->width()), !item.transparent};
     } else {
         picture = SourcePixels::of(pictures_->picture(image, true, Tint{}));
-        if (!picture.pixels) return false;
     }
-    if (memo) {
+    if (!picture.pixels) return false;
+    if (memo && !remembered) {
         *memo = {image, image->pixels.data(), image->width(), image->height(), image->keyed, item.transparent,
                  needle, dropped, picture};
     }
