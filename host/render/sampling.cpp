@@ -94,10 +94,12 @@ double overlap(double from, double lo, double hi) {
 }
 
 // The pixels X whose centre maps, by value = slope * (X + 0.5) + offset,
-// into [lo, hi), give or take a pixel: [first, end) narrowed to them.
+// into [lo, hi), give or take a pixel (or, closely, give or take a
+// millionth of one): [first, end) narrowed to them.
 struct Narrowing {
     Narrowing(double slope, double lo, double hi) : flat(std::fabs(slope) < 1e-9), inverse(flat ? 0 : 1 / slope), lo(lo), hi(hi) {}
-    void operator()(double offset, double& first, double& end) const {
+    __attribute__((always_inline)) void operator()(double offset, double& first, double& end,
+                                                   bool closely = false) const {
         if (flat) {
             if (offset < lo || offset >= hi) end = first;
             return;
@@ -107,8 +109,11 @@ struct Narrowing {
         double t0 = std::clamp((lo - offset) * inverse - 0.5, -kFar, kFar);
         double t1 = std::clamp((hi - offset) * inverse - 0.5, -kFar, kFar);
         if (t0 > t1) std::swap(t0, t1);
-        first = std::max(first, floorOf(t0) - 1);
-        end = std::min(end, ceilOf(t1) + 2);
+        // The pixels lie in [t0, t1] (or (t0, t1] or [t0, t1), as the
+        // slope's sign has it).
+        constexpr double kClose = 1e-6;
+        first = std::max(first, closely ? ceilOf(t0 - kClose) : floorOf(t0) - 1);
+        end = std::min(end, closely ? ceilOf(t1 + kClose) : ceilOf(t1) + 2);
     }
     bool flat;
     double inverse, lo, hi;
@@ -142,11 +147,13 @@ struct Steps {
 #if defined(__SSE2__)
 constexpr bool kFourAtOnce = true;
 
-// `count` pixels (a multiple of four) from out[0], the first sampled at
-// (u, v) and each next (du, dv) on, four at a time: the arithmetic of
-// blend() on four pixels at once. Every sample's four pixels lie on the
-// picture, and the clip covers every pixel wholly. Through a shape, four
-// pixels it does not leave wholly open or wholly shut go to `one` (k, u, v).
+// `count` pixels (at least four) from out[0], the first sampled at (u, v)
+// and each next (du, dv) on, four at a time: the arithmetic of blend() on
+// four pixels at once. Where `count` is not a multiple of four, the last
+// four are the four before out[count], some of them drawn twice alike.
+// Every sample's four pixels lie on the picture, and the clip covers every
+// pixel wholly. Through a shape, four pixels it does not leave wholly open
+// or wholly shut go to `one` (k, u, v).
 template <typename One>
 void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shape, int64_t u, int64_t v, int64_t du,
                  int64_t dv, uint32_t* out, int count, One one) {
@@ -159,6 +166,12 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
     __m128i V = _mm_setr_epi32(low(v), low(v + dv), low(v + 2 * dv), low(v + 3 * dv));
     const __m128i U4 = _mm_set1_epi32(low(4 * du)), V4 = _mm_set1_epi32(low(4 * dv));
     for (int k = 0; k < count; k += 4, u += 4 * du, v += 4 * dv, U = _mm_add_epi32(U, U4), V = _mm_add_epi32(V, V4)) {
+        if (k + 4 > count) {
+            const int back = k + 4 - count;
+            k -= back, u -= back * du, v -= back * dv;
+            U = _mm_sub_epi32(U, _mm_set1_epi32(low(back * du)));
+            V = _mm_sub_epi32(V, _mm_set1_epi32(low(back * dv)));
+        }
         if (shape) {
             uint32_t cover;
             std::memcpy(&cover, shape + k, 4);
@@ -180,10 +193,13 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
         const __m128i t01 = _mm_or_si128(two(top0, top1), opaque), t23 = _mm_or_si128(two(top2, top3), opaque);
         const __m128i b01 = _mm_or_si128(two(top0 + stride, top1 + stride), opaque);
         const __m128i b23 = _mm_or_si128(two(top2 + stride, top3 + stride), opaque);
-        // Wholly transparent where a keyed picture is: the target stays clear.
+        // Wholly transparent where a keyed picture is: the target is cleared.
         if (!alpha) {
             const __m128i any = _mm_or_si128(_mm_or_si128(t01, t23), _mm_or_si128(b01, b23));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), zero);
+                continue;
+            }
         }
         // Each pixel's weights across all its lanes: down (16 bits) and
         // across, (128 - wx) and wx side by side (32 bits).
@@ -300,6 +316,13 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     // the border can be read: a run of four pixels can then be made up with
     // the pixels after it.
     const bool roomy = border * kOne >= 2 * kOne + 3 * std::max(std::abs(du), std::abs(dv));
+    // Whether the pixels of a row narrowed closely (those whose sample
+    // reaches the picture, and those a sixteenth of a pixel beyond, for the
+    // drift) read their four pixels where the border can be read, two
+    // pixels out at most: then those beyond the picture blend to nothing,
+    // and a row wholly inside the clip is sampled four at a time from end to
+    // end, without finding where its samples reach.
+    const bool bordered = !shape && kFourAtOnce && !(du == kOne && dv == 0) && border >= 3;
     // Whole-pixel steps at whole-pixel sample points: each pixel is one of
     // the picture's, as it is.
     const bool stepsWhole = du == kOne && dv == 0;
@@ -344,14 +367,52 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             end = std::min<double>(end, shape->left + shape->width);
         }
         const double yc = Y + 0.5;
-        alongU(m.xy * yc + m.x0, first, end);
-        alongV(m.yy * yc + m.y0, first, end);
+        const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
+        const bool closely = bordered && cy >= 1;
+        alongU(uRow, first, end, closely);
+        alongV(vRow, first, end, closely);
         if (end <= first) continue;
-        const int x0 = int(first), x1 = int(end);
-
+        int x0 = int(first), x1 = int(end);
+        // The row's fixed-point sample point at column X of the block that
+        // starts at `anchor`.
+        auto pointAt = [&](int anchor, int X, int64_t& u, int64_t& v) {
+            u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf - fromLeft + int64_t(X - anchor) * du;
+            v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf - fromTop + int64_t(X - anchor) * dv;
+        };
+        auto anchorOf = [](int X) { return X - ((X % kBlock) + kBlock) % kBlock; };
+        // Inside the clip, with at least four pixels in each block it
+        // crosses: sampled four at a time, block by block.
+        bool quartered = closely && x0 > clipLeft && x1 <= clipRight;
+        for (int start = x0; quartered && start < x1; start = anchorOf(start) + kBlock) {
+            quartered = std::min(x1, anchorOf(start) + kBlock) - start >= 4;
+        }
+        if (closely && !quartered) {
+            // Narrowed again as any row is.
+            first = std::max<double>(target.left, clipFirst);
+            end = std::min<double>(target.left + target.width, clipEnd);
+            alongU(uRow, first, end);
+            alongV(vRow, first, end);
+            x0 = int(first), x1 = int(end);
+        }
         // Word X of `out` is the row's device column X.
         uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
                                : target.pixels + size_t(row) * target.stride - target.left;
+        if (quartered) {
+            if (target.reach) {
+                target.reach[2 * row] = x0 - target.left;
+                target.reach[2 * row + 1] = x1 - target.left;
+                if (packed) packedAt += size_t(x1 - x0);
+            }
+            for (int start = x0; start < x1;) {
+                const int anchor = anchorOf(start), stop = std::min(x1, anchor + kBlock);
+                int64_t u, v;
+                pointAt(anchor, start, u, v);
+                sampleFours(source, alpha, nullptr, u, v, du, dv, out + start, stop - start,
+                            [](int, int64_t, int64_t) {});
+                start = stop;
+            }
+            continue;
+        }
         if (target.reach) {
             // The row's pixels, and the three a run of four may be made up
             // with past them.
@@ -362,7 +423,6 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             if (packed) packedAt += size_t(reachEnd - x0);
         }
         const bool rowCovered = cy >= 1;
-        const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
         // One pixel, with every check: at the picture's and the clip's
         // edges, and where a run is too short for the sampler of four. Few
         // pixels take it, so it is kept out of the runs' way.
@@ -400,10 +460,10 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             out[X] = p;
         };
         for (int start = x0; start < x1;) {
-            const int anchor = start - ((start % kBlock) + kBlock) % kBlock;
+            const int anchor = anchorOf(start);
             const int stop = std::min(x1, anchor + kBlock);
-            const int64_t u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf - fromLeft + int64_t(start - anchor) * du;
-            const int64_t v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf - fromTop + int64_t(start - anchor) * dv;
+            int64_t u, v;
+            pointAt(anchor, start, u, v);
             const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
             // The pixels of the block whose samples reach the picture: one
             // of their four pixels lies on it. The others draw nothing.

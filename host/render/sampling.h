@@ -12,7 +12,10 @@
 // own pixels, not its box's. Where a row's samples all lie on the picture,
 // wholly inside the clip, they are blended four at a time (SSE2) in the
 // same arithmetic, so the pixels are those of one at a time; at whole-pixel
-// steps from whole-pixel places they are the picture's own, copied.
+// steps from whole-pixel places they are the picture's own, copied. A
+// picture with a transparent border (SourcePixels::inside) has each row
+// inside the clip blended four at a time from end to end: the samples that
+// miss it read the border and blend to nothing.
 //
 // A pixel's value depends on its place alone, never on which rows are
 // drawn at once: an image drawn in bands on several threads has the pixels
