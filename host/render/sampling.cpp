@@ -97,7 +97,8 @@ double overlap(double from, double lo, double hi) {
 // into [lo, hi), give or take a pixel (or, closely, give or take a
 // millionth of one): [first, end) narrowed to them.
 struct Narrowing {
-    Narrowing(double slope, double lo, double hi) : flat(std::fabs(slope) < 1e-9), inverse(flat ? 0 : 1 / slope), lo(lo), hi(hi) {}
+    Narrowing(double slope, double lo, double hi)
+        : flat(std::fabs(slope) < 1e-9), inverse(flat ? 0 : 1 / slope), lo(lo), hi(hi) {}
     __attribute__((always_inline)) void operator()(double offset, double& first, double& end,
                                                    bool closely = false) const {
         if (flat) {
@@ -323,6 +324,9 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     // and a row wholly inside the clip is sampled four at a time from end to
     // end, without finding where its samples reach.
     const bool bordered = !shape && kFourAtOnce && !(du == kOne && dv == 0) && border >= 3;
+    // And whether three pixels more either side do, for rows too short for
+    // a four.
+    const bool widened = bordered && border >= 2.25 + 3 * std::max(std::fabs(m.xx), std::fabs(m.yx));
     // Whole-pixel steps at whole-pixel sample points: each pixel is one of
     // the picture's, as it is.
     const bool stepsWhole = du == kOne && dv == 0;
@@ -381,8 +385,24 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         };
         auto anchorOf = [](int X) { return X - ((X % kBlock) + kBlock) % kBlock; };
         // Inside the clip, with at least four pixels in each block it
-        // crosses: sampled four at a time, block by block.
-        bool quartered = closely && x0 > clipLeft && x1 <= clipRight;
+        // crosses (a row's ends widened by up to three pixels where they are
+        // not, when the border allows): sampled four at a time, block by
+        // block.
+        bool quartered = closely;
+        if (quartered && widened) {
+            const int firstEnd = anchorOf(x0) + kBlock, lastStart = anchorOf(x1 - 1);
+            if (x1 <= firstEnd) {
+                if (x1 - x0 < 4) {
+                    if (x0 + 4 <= firstEnd) x1 = x0 + 4;
+                    else x0 = x1 - 4;
+                }
+            } else {
+                x0 = std::min(x0, firstEnd - 4);
+                x1 = std::max(x1, lastStart + 4);
+            }
+        }
+        quartered = quartered && x0 > clipLeft && x1 <= clipRight && x0 >= target.left &&
+                    x1 <= target.left + target.width;
         for (int start = x0; quartered && start < x1; start = anchorOf(start) + kBlock) {
             quartered = std::min(x1, anchorOf(start) + kBlock) - start >= 4;
         }
@@ -413,117 +433,122 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             }
             continue;
         }
-        if (target.reach) {
-            // The row's pixels, and the three a run of four may be made up
-            // with past them.
-            const int reachEnd = int(std::min<int64_t>(x1 + 3, target.left + target.width));
-            std::fill(out + x0, out + reachEnd, 0u);
-            target.reach[2 * row] = x0 - target.left;
-            target.reach[2 * row + 1] = reachEnd - target.left;
-            if (packed) packedAt += size_t(reachEnd - x0);
-        }
-        const bool rowCovered = cy >= 1;
-        // One pixel, with every check: at the picture's and the clip's
-        // edges, and where a run is too short for the sampler of four. Few
-        // pixels take it, so it is kept out of the runs' way.
-        auto one = [&](int X, int64_t u, int64_t v, bool whole) __attribute__((noinline)) {
-            uint32_t cover = shapeRow ? shapeRow[X] : 255u;
-            if (cover == 0) return;
-            if (!rowCovered || X == clipLeft || X == clipRight) {
-                cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
+        // Any other row: each block's pixels found, and checked one by one
+        // at the edges. Kept apart, out of the way of the rows above.
+        [&]() __attribute__((noinline, cold)) {
+            if (target.reach) {
+                // The row's pixels, and the three a run of four may be made up
+                // with past them.
+                const int reachEnd = int(std::min<int64_t>(x1 + 3, target.left + target.width));
+                std::fill(out + x0, out + reachEnd, 0u);
+                target.reach[2 * row] = x0 - target.left;
+                target.reach[2 * row + 1] = reachEnd - target.left;
+                if (packed) packedAt += size_t(reachEnd - x0);
+            }
+            const bool rowCovered = cy >= 1;
+            // One pixel, with every check: at the picture's and the clip's
+            // edges, and where a run is too short for the sampler of four. Few
+            // pixels take it, so it is kept out of the runs' way.
+            auto one = [&](int X, int64_t u, int64_t v, bool whole) __attribute__((noinline)) {
+                uint32_t cover = shapeRow ? shapeRow[X] : 255u;
                 if (cover == 0) return;
-            }
-            const int64_t i = u >> 16, j = v >> 16;
-            if (i < -1 || i >= w || j < -1 || j >= h) return;
-            uint32_t p;
-            if (whole) {
-                if (i < 0 || j < 0) return;
-                p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
-            } else if (i >= -border && j >= -border && i < w - 1 + border && j < h - 1 + border) {
-                const uint32_t* top = source.pixels + ptrdiff_t(j) * ptrdiff_t(source.stride) + ptrdiff_t(i);
-                const uint32_t* bottom = top + source.stride;
-                // Wholly transparent where a keyed picture is.
-                if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) return;
-                p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
-            } else {
-                // On the picture's edge: what lies beyond it is transparent.
-                const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
-                const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
-                const bool left = i >= 0, right = i + 1 < w;
-                const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
-                const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0,
-                                       bottom && right ? bottom[i + 1] | alpha : 0};
-                if ((a[0] | a[1] | b[0] | b[1]) == 0) return;
-                p = blend(a, b, 0, weightOf(u), weightOf(v));
-            }
-            if (cover != 255) p = timesPixel(p, cover);
-            out[X] = p;
-        };
-        for (int start = x0; start < x1;) {
-            const int anchor = anchorOf(start);
-            const int stop = std::min(x1, anchor + kBlock);
-            int64_t u, v;
-            pointAt(anchor, start, u, v);
-            const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
-            // The pixels of the block whose samples reach the picture: one
-            // of their four pixels lies on it. The others draw nothing.
-            Steps live{0, stop - start};
-            live.within(u, du, perDu, -kOne, int64_t(w) * kOne);
-            live.within(v, dv, perDv, -kOne, int64_t(h) * kOne);
-            // Of those, the run wholly inside the clip whose four pixels can
-            // be read as they lie (on the picture, or its border): sampled
-            // four at a time; or at whole-pixel steps, the run on the
-            // picture, whose pixels are its own: copied.
-            Steps run = live;
-            const bool copied = whole && rowCovered, blended = !whole && rowCovered && kFourAtOnce;
-            if (!copied && !blended) {
-                run.end = run.first;
-            } else {
-                if (copied) {
-                    run.within(u, du, perDu, 0, int64_t(w) * kOne);
-                    run.within(v, dv, perDv, 0, int64_t(h) * kOne);
-                } else if (border == 0) {
-                    run.within(u, du, perDu, 0, int64_t(w - 1) * kOne);
-                    run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
+                if (!rowCovered || X == clipLeft || X == clipRight) {
+                    cover = times(cover, uint32_t(std::lround(255 * cy * overlap(X, clip.x0, clip.x1))));
+                    if (cover == 0) return;
                 }
-                run.first = std::clamp<int64_t>(clipLeft + 1 - start, run.first, live.end);
-                run.end = std::max(run.first, std::min<int64_t>(run.end, clipRight - start));
-            }
-            if (blended) {
-                // Its last four made up with the pixels after it, where they
-                // lie in the block, the row and the clip and their samples
-                // on the border (where they blend to nothing, as the clear
-                // target is).
-                const int64_t length = run.end - run.first, fours = (length + 3) / 4 * 4;
-                const bool madeUp =
-                    roomy && run.first + fours <= std::min({int64_t(anchor + kBlock), rowEnd, int64_t(clipRight)}) - start;
-                run.end = run.first + (madeUp ? fours : length / 4 * 4);
-            }
-            const int from = int(run.first), to = int(run.end);
-            for (int k = int(live.first); k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
-            if (to > from && copied) {
-                const uint32_t* pixel = source.pixels + size_t(v >> 16) * source.stride + size_t((u >> 16) + from);
-                uint32_t* into = out + start;
-                if (!shapeRow) {
-                    for (int k = from; k < to; ++k) into[k] = pixel[k - from] | alpha;
+                const int64_t i = u >> 16, j = v >> 16;
+                if (i < -1 || i >= w || j < -1 || j >= h) return;
+                uint32_t p;
+                if (whole) {
+                    if (i < 0 || j < 0) return;
+                    p = source.pixels[size_t(j) * source.stride + size_t(i)] | alpha;
+                } else if (i >= -border && j >= -border && i < w - 1 + border && j < h - 1 + border) {
+                    const uint32_t* top = source.pixels + ptrdiff_t(j) * ptrdiff_t(source.stride) + ptrdiff_t(i);
+                    const uint32_t* bottom = top + source.stride;
+                    // Wholly transparent where a keyed picture is.
+                    if ((top[0] | top[1] | bottom[0] | bottom[1] | alpha) == 0) return;
+                    p = blend(top, bottom, alpha, weightOf(u), weightOf(v));
                 } else {
-                    const uint8_t* cover = shapeRow + start;
-                    for (int k = from; k < to; ++k) {
-                        if (cover[k] == 0) continue;
-                        const uint32_t p = pixel[k - from] | alpha;
-                        into[k] = cover[k] == 255 ? p : timesPixel(p, cover[k]);
-                    }
+                    // On the picture's edge: what lies beyond it is transparent.
+                    const uint32_t* top = j >= 0 ? source.pixels + size_t(j) * source.stride : nullptr;
+                    const uint32_t* bottom = j + 1 < h ? source.pixels + size_t(j + 1) * source.stride : nullptr;
+                    const bool left = i >= 0, right = i + 1 < w;
+                    const uint32_t a[2] = {top && left ? top[i] | alpha : 0, top && right ? top[i + 1] | alpha : 0};
+                    const uint32_t b[2] = {bottom && left ? bottom[i] | alpha : 0,
+                                           bottom && right ? bottom[i + 1] | alpha : 0};
+                    if ((a[0] | a[1] | b[0] | b[1]) == 0) return;
+                    p = blend(a, b, 0, weightOf(u), weightOf(v));
                 }
-            } else if (to > from) {
-                sampleFours(source, alpha, shapeRow ? shapeRow + start + from : nullptr, u + from * du, v + from * dv,
-                            du, dv, out + start + from, to - from,
-                            [&](int k, int64_t uk, int64_t vk) { one(start + from + k, uk, vk, false); });
+                if (cover != 255) p = timesPixel(p, cover);
+                out[X] = p;
+            };
+            for (int start = x0; start < x1;) {
+                const int anchor = anchorOf(start);
+                const int stop = std::min(x1, anchor + kBlock);
+                int64_t u, v;
+                pointAt(anchor, start, u, v);
+                const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
+                // The pixels of the block whose samples reach the picture: one
+                // of their four pixels lies on it. The others draw nothing.
+                Steps live{0, stop - start};
+                live.within(u, du, perDu, -kOne, int64_t(w) * kOne);
+                live.within(v, dv, perDv, -kOne, int64_t(h) * kOne);
+                // Of those, the run wholly inside the clip whose four pixels can
+                // be read as they lie (on the picture, or its border): sampled
+                // four at a time; or at whole-pixel steps, the run on the
+                // picture, whose pixels are its own: copied.
+                Steps run = live;
+                const bool copied = whole && rowCovered, blended = !whole && rowCovered && kFourAtOnce;
+                if (!copied && !blended) {
+                    run.end = run.first;
+                } else {
+                    if (copied) {
+                        run.within(u, du, perDu, 0, int64_t(w) * kOne);
+                        run.within(v, dv, perDv, 0, int64_t(h) * kOne);
+                    } else if (border == 0) {
+                        run.within(u, du, perDu, 0, int64_t(w - 1) * kOne);
+                        run.within(v, dv, perDv, 0, int64_t(h - 1) * kOne);
+                    }
+                    run.first = std::clamp<int64_t>(clipLeft + 1 - start, run.first, live.end);
+                    run.end = std::max(run.first, std::min<int64_t>(run.end, clipRight - start));
+                }
+                if (blended) {
+                    // Its last four made up with the pixels after it, where they
+                    // lie in the block, the row and the clip and their samples
+                    // on the border (where they blend to nothing, as the clear
+                    // target is).
+                    const int64_t length = run.end - run.first, fours = (length + 3) / 4 * 4;
+                    const bool madeUp =
+                        roomy && run.first + fours <=
+                                     std::min({int64_t(anchor + kBlock), rowEnd, int64_t(clipRight)}) - start;
+                    run.end = run.first + (madeUp ? fours : length / 4 * 4);
+                }
+                const int from = int(run.first), to = int(run.end);
+                for (int k = int(live.first); k < from; ++k) one(start + k, u + k * du, v + k * dv, whole);
+                if (to > from && copied) {
+                    const uint32_t* pixel = source.pixels + size_t(v >> 16) * source.stride + size_t((u >> 16) + from);
+                    uint32_t* into = out + start;
+                    if (!shapeRow) {
+                        for (int k = from; k < to; ++k) into[k] = pixel[k - from] | alpha;
+                    } else {
+                        const uint8_t* cover = shapeRow + start;
+                        for (int k = from; k < to; ++k) {
+                            if (cover[k] == 0) continue;
+                            const uint32_t p = pixel[k - from] | alpha;
+                            into[k] = cover[k] == 255 ? p : timesPixel(p, cover[k]);
+                        }
+                    }
+                } else if (to > from) {
+                    sampleFours(source, alpha, shapeRow ? shapeRow + start + from : nullptr, u + from * du,
+                                v + from * dv, du, dv, out + start + from, to - from,
+                                [&](int k, int64_t uk, int64_t vk) { one(start + from + k, uk, vk, false); });
+                }
+                for (int k = std::max(to, int(live.first)); k < int(live.end); ++k) {
+                    one(start + k, u + k * du, v + k * dv, whole);
+                }
+                start = stop;
             }
-            for (int k = std::max(to, int(live.first)); k < int(live.end); ++k) {
-                one(start + k, u + k * du, v + k * dv, whole);
-            }
-            start = stop;
-        }
+        }();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -249,6 +250,58 @@ TEST(Sampler, BandsAndPartsDrawThePixelsOfTheWhole) {
         cairo_surface_destroy(source);
     }
     cairo_surface_destroy(shape);
+}
+
+// Thin keyed pictures framed by eight transparent pixels, and poison past
+// them, turned and scaled at random into a target that is not clear: each
+// row's reach holds the pixels the unframed picture gives, nothing is drawn
+// beyond it, and nothing past the frame is read.
+TEST(Sampler, AFramedPictureDrawsTheUnframedOnesPixelsAtAnyTurnAndScale) {
+    constexpr int kBorder = 8, kPoison = 8;
+    std::mt19937 random(7);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    int wrong = 0;
+    for (int n = 0; n < 3000 && wrong == 0; ++n) {
+        const int width = int(uniform(6, 120)), height = int(uniform(3, 24));
+        const Case c{"random", width, height, true, false, std::exp(uniform(std::log(0.25), std::log(2.0))),
+                     uniform(0, 360), uniform(30, 66), uniform(30, 66),
+                     n % 3 ? kWhole : ClipBox{uniform(0, 40), uniform(0, 40), uniform(56, 96), uniform(56, 96)}};
+        cairo_surface_t* source = pattern(c.width, c.height, true);
+        const cairo_matrix_t m = placed(c);
+        const std::vector<uint32_t> whole = sampled(source, m, c.clip, nullptr);
+        // The picture but its black edge, in a frame, in poison.
+        const int outer = kBorder + kPoison;
+        cairo_surface_t* frame = framed(source, outer, 1, 1, c.width - 1, c.height - 1);
+        auto* p = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame));
+        const int stride = cairo_image_surface_get_stride(frame) / 4;
+        const int frameWidth = cairo_image_surface_get_width(frame), frameHeight = cairo_image_surface_get_height(frame);
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) {
+                const bool inFrame =
+                    x >= kPoison && y >= kPoison && x < frameWidth - kPoison && y < frameHeight - kPoison;
+                if (!inFrame) p[y * stride + x] = 0xFF00FF00u;
+            }
+        }
+        cairo_surface_mark_dirty(frame);
+        SourcePixels picture = SourcePixels::inside(frame, outer, 1, 1);
+        picture.border = kBorder;
+        cairo_matrix_t toSource = m;
+        cairo_matrix_invert(&toSource);
+        std::vector<uint32_t> drawn(size_t(kSize) * kSize, 0xDEADBEEF);
+        std::vector<int> reach(2 * kSize);
+        samplePicture(picture, toSource, c.clip, nullptr,
+                      TargetRows{drawn.data(), kSize, kSize, size_t(kSize), 0, 0, reach.data()});
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const size_t i = size_t(y) * kSize + size_t(x);
+                const bool reached = x >= reach[2 * y] && x < reach[2 * y + 1];
+                wrong += reached ? drawn[i] != whole[i] : whole[i] != 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.width << " x " << c.height << " at " << c.scale << " turned " << c.angle;
+        cairo_surface_destroy(frame);
+        cairo_surface_destroy(source);
+    }
 }
 
 TEST(Sampler, AbsurdPlacesDrawNothingAndDoNotOverflow) {
