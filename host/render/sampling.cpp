@@ -435,7 +435,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         }
         // Any other row: each block's pixels found, and checked one by one
         // at the edges. Kept apart, out of the way of the rows above.
-        [&]() __attribute__((noinline, cold)) {
+        [&]() __attribute__((noinline)) {
             if (target.reach) {
                 // The row's pixels, and the three a run of four may be made up
                 // with past them.
