@@ -675,13 +675,22 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
     }
     const size_t known = std::min(drawn_.size(), placements.size());
     drawn_.resize(placements.size());
-    // The lists are asked for from memory all at once: each lies in a gauge
-    // of its own, seldom in the caches.
-    for (const Placement& p : placements) __builtin_prefetch(p.list);
+    // The lists are asked for from memory all at once (each lies in a gauge
+    // of its own, seldom in the caches): the line of their revision, all that
+    // is read of a list drawn at its revision.
+    for (const Placement& p : placements) {
+        if (p.list) __builtin_prefetch(&p.list->revision);
+    }
 
     for (size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         Drawn& d = drawn_[i];
+        // A list of the revision last drawn, placed where it was, holds what
+        // was drawn (its size and items among it): nothing more of it is read.
+        if (i < known && p.list && p.list == d.list && p.list->revision != 0 && p.list->revision == d.revision &&
+            p.x == d.x && p.y == d.y && p.width == d.width && p.height == d.height) {
+            continue;
+        }
         if (i >= known || !sameGeometry(d, p)) {
             traced = false;
             if (d.list) add(dirty, d.pixels);
@@ -692,8 +701,6 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
             continue;
         }
         if (!p.list) continue;
-        // A list of the revision last drawn holds what was drawn.
-        if (p.list->revision != 0 && p.list->revision == d.revision) continue;
         d.revision = p.list->revision;
         const std::vector<DisplayItem>& items = p.list->items;
         for (size_t j = 0; j < items.size(); ++j) {

@@ -150,8 +150,9 @@ private:
         ShapeSource shapeOf;
         cairo_rectangle_int_t shapeRect{0, 0, 0, 0};
     };
-    // What a placement last drew.
-    struct Drawn {
+    // What a placement last drew; what render() reads of a placement that
+    // did not change (its list, place and revision) in one line of memory.
+    struct alignas(64) Drawn {
         const DisplayList* list = nullptr;
         double x = 0, y = 0, width = 0, height = 0;
         int listWidth = 0, listHeight = 0;
