@@ -13,6 +13,19 @@ namespace {
 // to Cairo's regions, which sort them.
 constexpr size_t kFew = 32;
 
+// A few values put in order in place, by insertion: a frame's few edges
+// and columns, sorted by a few lines of code rather than a library sort's
+// many (cold when a frame starts).
+template <typename T>
+void sortFew(T* first, T* last) {
+    for (T* i = first + (first < last); i < last; ++i) {
+        const T value = *i;
+        T* j = i;
+        for (; j > first && value < j[-1]; --j) *j = j[-1];
+        *j = value;
+    }
+}
+
 void unitedByRegion(const std::vector<cairo_rectangle_int_t>& rects, const cairo_rectangle_int_t& clip,
                     std::vector<cairo_rectangle_int_t>& out) {
     cairo_region_t* region = cairo_region_create_rectangles(rects.data(), int(rects.size()));
@@ -43,7 +56,7 @@ void uniteRectangles(const std::vector<cairo_rectangle_int_t>& rects, const cair
         edges[e++] = y0;
         edges[e++] = y1;
     }
-    std::sort(edges.begin(), edges.begin() + std::ptrdiff_t(e));
+    sortFew(edges.data(), edges.data() + e);
     e = size_t(std::unique(edges.begin(), edges.begin() + std::ptrdiff_t(e)) - edges.begin());
     // Band by band: the columns the rectangles across it cover, joined.
     size_t above = 0, aboveCount = 0;   // the band above, in `out`
@@ -54,7 +67,7 @@ void uniteRectangles(const std::vector<cairo_rectangle_int_t>& rects, const cair
         for (size_t i = 0; i < n; ++i) {
             if (in[i].y <= y0 && in[i].y + in[i].height >= y1) columns[c++] = {in[i].x, in[i].x + in[i].width};
         }
-        std::sort(columns.begin(), columns.begin() + std::ptrdiff_t(c));
+        sortFew(columns.data(), columns.data() + c);
         size_t q = 0;
         for (size_t i = 0; i < c; ++i) {
             if (q > 0 && columns[i].first <= columns[q - 1].second) {
