@@ -412,12 +412,6 @@ void PanelCanvas::drawBand(const Drawn& d, ItemImage& image, const PictureSampli
 }
 
 void PanelCanvas::markChanged(bool traced) {
-    // The rows marked last frame made clear again.
-    for (size_t i = 2 * size_t(changedTop_); i < 2 * size_t(changedBottom_); i += 2) {
-        changed_[i] = width_;
-        changed_[i + 1] = 0;
-    }
-    changedTop_ = changedBottom_ = 0;
     changedRows_ = traced;
     if (!traced) return;
     int top = height_, bottom = 0;
@@ -481,13 +475,13 @@ std::vector<size_t> PanelCanvas::layeredCounts() const {
     return counts;
 }
 
-void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) const {
+void PanelCanvas::paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer,
+                              std::vector<cairo_rectangle_int_t>& mine) const {
     RectIndex index(rects, width_, height_);
     cairo_surface_t* target = layer ? layer_ : surface_;
     auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
     const size_t stride = size_t(cairo_image_surface_get_stride(target)) / 4;
     const bool narrowed = !layer && changedRows_;
-    std::vector<cairo_rectangle_int_t> mine;
     for (const Drawn& d : drawn_) {
         if (!d.list || isEmpty(d.pixels)) continue;
         // Each placement composed only within its own part of the damage.
@@ -544,13 +538,14 @@ int PanelCanvas::compose(const std::vector<cairo_rectangle_int_t>& rects, bool l
         }
         if (mine.empty()) return;
         restoreUnder(mine, layer);
-        paintImages(mine, layer);
+        std::vector<cairo_rectangle_int_t> placed;
+        paintImages(mine, layer, placed);
     };
     const size_t stripes = size_t((height_ + kStripeRows - 1) / kStripeRows);
     const size_t helpers = helpersFor(pixels, kPixelsToWake, kPixelsPerHelper, stripes, threads_);
     if (helpers == 0) {
         restoreUnder(rects, layer);
-        paintImages(rects, layer);
+        paintImages(rects, layer, placed_);
     } else {
         Workers::shared().run(stripes, helpers, [&](size_t s, size_t) {
             stripe(int(s) * kStripeRows, std::min(height_, int(s + 1) * kStripeRows));
@@ -767,6 +762,13 @@ int PanelCanvas::render(const std::vector<Placement>& placements, const Lighting
         markChanged(traced);
         drawnCount = compose(damage_, false);
     }
+    // The rows marked made clear again, while they are at hand.
+    for (size_t i = 2 * size_t(changedTop_); i < 2 * size_t(changedBottom_); i += 2) {
+        changed_[i] = width_;
+        changed_[i + 1] = 0;
+    }
+    changedTop_ = changedBottom_ = 0;
+    changedRows_ = false;
     everything_ = false;
     return drawnCount;
 }

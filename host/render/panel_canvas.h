@@ -212,8 +212,9 @@ private:
     // over the rectangles of the layer or the surface.
     void restoreUnder(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
     // Paints the ready images in the layer (or over it) where the rectangles
-    // lie, in tree order.
-    void paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer) const;
+    // lie, in tree order; `placed` holds each placement's part of them.
+    void paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer,
+                     std::vector<cairo_rectangle_int_t>& placed) const;
 
     int width_, height_;
     cairo_surface_t* surface_;
@@ -227,8 +228,8 @@ private:
     int threads_;
     std::vector<Drawn> drawn_;
     std::vector<cairo_rectangle_int_t> damage_;
-    // render()'s and prepareImages()'s, kept for their storage.
-    std::vector<cairo_rectangle_int_t> dirty_, layerDirty_;
+    // render()'s, prepareImages()'s and compose()'s, kept for their storage.
+    std::vector<cairo_rectangle_int_t> dirty_, layerDirty_, placed_;
     std::vector<Band> images_;
     // The images that changed this frame, and the columns of each canvas row
     // they reached or reach ([changed_[2y], changed_[2y + 1]), marked over
