@@ -212,9 +212,10 @@ private:
     // over the rectangles of the layer or the surface.
     void restoreUnder(const std::vector<cairo_rectangle_int_t>& rects, bool layer);
     // Paints the ready images in the layer (or over it) where the rectangles
-    // lie, in tree order; `placed` holds each placement's part of them.
+    // lie, in tree order; `mine` is storage for each placement's part of
+    // them.
     void paintImages(const std::vector<cairo_rectangle_int_t>& rects, bool layer,
-                     std::vector<cairo_rectangle_int_t>& placed) const;
+                     std::vector<cairo_rectangle_int_t>& mine) const;
 
     int width_, height_;
     cairo_surface_t* surface_;
