@@ -364,19 +364,25 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             if (Y < shape->top || Y >= shape->top + shape->height) continue;
             shapeRow = shape->bytes + size_t(Y - shape->top) * shape->stride - shape->left;
         }
-        double first = std::max<double>(target.left, clipFirst);
-        double end = std::min<double>(target.left + target.width, clipEnd);
-        if (shape) {
-            first = std::max<double>(first, shape->left);
-            end = std::min<double>(end, shape->left + shape->width);
-        }
         const double yc = Y + 0.5;
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
+        // The row's columns within the target, the clip and the shape,
+        // narrowed to those whose samples may reach the picture.
+        int x0 = 0, x1 = 0;
+        auto narrow = [&](bool closely) {
+            double first = std::max<double>(target.left, clipFirst);
+            double end = std::min<double>(target.left + target.width, clipEnd);
+            if (shape) {
+                first = std::max<double>(first, shape->left);
+                end = std::min<double>(end, shape->left + shape->width);
+            }
+            alongU(uRow, first, end, closely);
+            alongV(vRow, first, end, closely);
+            x0 = int(first), x1 = int(std::max(first, end));
+        };
         const bool closely = bordered && cy >= 1;
-        alongU(uRow, first, end, closely);
-        alongV(vRow, first, end, closely);
-        if (end <= first) continue;
-        int x0 = int(first), x1 = int(end);
+        narrow(closely);
+        if (x1 <= x0) continue;
         // The row's fixed-point sample point at column X of the block that
         // starts at `anchor`.
         auto pointAt = [&](int anchor, int X, int64_t& u, int64_t& v) {
@@ -406,14 +412,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         for (int start = x0; quartered && start < x1; start = anchorOf(start) + kBlock) {
             quartered = std::min(x1, anchorOf(start) + kBlock) - start >= 4;
         }
-        if (closely && !quartered) {
-            // Narrowed again as any row is.
-            first = std::max<double>(target.left, clipFirst);
-            end = std::min<double>(target.left + target.width, clipEnd);
-            alongU(uRow, first, end);
-            alongV(vRow, first, end);
-            x0 = int(first), x1 = int(end);
-        }
+        if (closely && !quartered) narrow(false);   // narrowed again as any row is
         // Word X of `out` is the row's device column X.
         uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
                                : target.pixels + size_t(row) * target.stride - target.left;
