@@ -274,7 +274,8 @@ TEST(Sampler, AFramedPictureDrawsTheUnframedOnesPixelsAtAnyTurnAndScale) {
         cairo_surface_t* frame = framed(source, outer, 1, 1, c.width - 1, c.height - 1);
         auto* p = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame));
         const int stride = cairo_image_surface_get_stride(frame) / 4;
-        const int frameWidth = cairo_image_surface_get_width(frame), frameHeight = cairo_image_surface_get_height(frame);
+        const int frameWidth = cairo_image_surface_get_width(frame);
+        const int frameHeight = cairo_image_surface_get_height(frame);
         for (int y = 0; y < frameHeight; ++y) {
             for (int x = 0; x < frameWidth; ++x) {
                 const bool inFrame =
