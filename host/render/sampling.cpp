@@ -7,18 +7,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#endif
 
 namespace host::render {
 
 namespace {
-
-// x rounded down, for |x| below 2^62: one conversion each way, where
-// std::floor is a call into the library on a processor without SSE4.1.
-inline double floorOf(double x) {
-    const double t = double(int64_t(x));
-    return t > x ? t - 1 : t;
-}
-inline double ceilOf(double x) { return -floorOf(-x); }
 
 // Sample points are kept in 16.16 fixed point, as Cairo's are.
 constexpr int64_t kOne = 65536, kHalf = kOne / 2;
@@ -27,7 +22,7 @@ constexpr int64_t kOne = 65536, kHalf = kOne / 2;
 // so that sums of a few dozen steps cannot overflow.
 int64_t fixedOf(double v) {
     constexpr double kFar = double(int64_t(1) << 40);
-    return int64_t(floorOf(std::clamp(v, -kFar, kFar) * double(kOne) + 0.5));
+    return int64_t(std::floor(std::clamp(v, -kFar, kFar) * double(kOne) + 0.5));
 }
 
 // Sample points are worked out afresh at every kBlock-th column of the
@@ -105,7 +100,8 @@ struct Narrowing {
             if (offset < lo || offset >= hi) end = first;
             return;
         }
-        // Held within 2^52 (far beyond any target) for floorOf.
+        // Held within 2^52, far beyond any target, for the conversions to
+        // whole numbers.
         constexpr double kFar = double(int64_t(1) << 52);
         double t0 = std::clamp((lo - offset) * inverse - 0.5, -kFar, kFar);
         double t1 = std::clamp((hi - offset) * inverse - 0.5, -kFar, kFar);
@@ -113,8 +109,8 @@ struct Narrowing {
         // The pixels lie in [t0, t1] (or (t0, t1] or [t0, t1), as the
         // slope's sign has it).
         constexpr double kClose = 1e-6;
-        first = std::max(first, closely ? ceilOf(t0 - kClose) : floorOf(t0) - 1);
-        end = std::min(end, closely ? ceilOf(t1 + kClose) : ceilOf(t1) + 2);
+        first = std::max(first, closely ? std::ceil(t0 - kClose) : std::floor(t0) - 1);
+        end = std::min(end, closely ? std::ceil(t1 + kClose) : std::ceil(t1) + 2);
     }
     bool flat;
     double inverse, lo, hi;
@@ -145,7 +141,7 @@ struct Steps {
     }
 };
 
-#if defined(__SSE2__)
+#if defined(__SSSE3__)
 constexpr bool kFourAtOnce = true;
 
 // `count` pixels (at least four) from out[0], the first sampled at (u, v)
@@ -155,12 +151,20 @@ constexpr bool kFourAtOnce = true;
 // Every sample's four pixels lie on the picture, and the clip covers every
 // pixel wholly. Through a shape, four pixels it does not leave wholly open
 // or wholly shut go to `one` (k, u, v).
+//
+// A sample's four pixels are blended in one register: their bytes less 128
+// (signed), paired top with bottom and multiplied by (128 - wy, wy) into
+// 16 bits, then left with right by (128 - wx, wx) into 32 bits, which sums
+// the bilinear blend less 128 * 16384; over 16384, rounded down, that is
+// the pixel less 128 exactly.
 template <typename One>
 void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shape, int64_t u, int64_t v, int64_t du,
                  int64_t dv, uint32_t* out, int count, One one) {
     const size_t stride = source.stride;
-    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(alpha));
+    const __m128i opaque = _mm_set1_epi32(int(alpha)), bias = _mm_set1_epi8(char(0x80));
     const __m128i seven = _mm_set1_epi32(0x7F), full = _mm_set1_epi32(128);
+    // Each channel's top and bottom of the left column, then of the right.
+    const __m128i pairs = _mm_setr_epi8(0, 8, 4, 12, 1, 9, 5, 13, 2, 10, 6, 14, 3, 11, 7, 15);
     // The low 32 bits of the four sample points, for their weights.
     auto low = [](int64_t x) { return int(uint32_t(uint64_t(x))); };
     __m128i U = _mm_setr_epi32(low(u), low(u + du), low(u + 2 * du), low(u + 3 * du));
@@ -182,57 +186,35 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
                 continue;
             }
         }
-        // Each sample's top-left pixel, kept in registers.
-        auto at = [&](int n) {
-            return source.pixels + ptrdiff_t((v + n * dv) >> 16) * ptrdiff_t(stride) + ptrdiff_t((u + n * du) >> 16);
+        // Each sample's pixels (top left, top right, bottom left, bottom
+        // right), less 128.
+        auto square = [&](int n) {
+            const uint32_t* top =
+                source.pixels + ptrdiff_t((v + n * dv) >> 16) * ptrdiff_t(stride) + ptrdiff_t((u + n * du) >> 16);
+            const __m128i q = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)));
+            return _mm_shuffle_epi8(_mm_xor_si128(_mm_or_si128(q, opaque), bias), pairs);
         };
-        const uint32_t *top0 = at(0), *top1 = at(1), *top2 = at(2), *top3 = at(3);
-        auto two = [](const uint32_t* a, const uint32_t* b) {
-            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-        };
-        const __m128i t01 = _mm_or_si128(two(top0, top1), opaque), t23 = _mm_or_si128(two(top2, top3), opaque);
-        const __m128i b01 = _mm_or_si128(two(top0 + stride, top1 + stride), opaque);
-        const __m128i b23 = _mm_or_si128(two(top2 + stride, top3 + stride), opaque);
-        // Wholly transparent where a keyed picture is: the target is cleared.
-        if (!alpha) {
-            const __m128i any = _mm_or_si128(_mm_or_si128(t01, t23), _mm_or_si128(b01, b23));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), zero);
-                continue;
-            }
-        }
-        // Each pixel's weights across all its lanes: down (16 bits) and
-        // across, (128 - wx) and wx side by side (32 bits).
-        __m128i wy = _mm_and_si128(_mm_srli_epi32(V, 9), seven);
-        wy = _mm_packs_epi32(wy, wy);
-        wy = _mm_unpacklo_epi16(wy, wy);
+        const __m128i q0 = square(0), q1 = square(1), q2 = square(2), q3 = square(3);
+        // The weights of the four: down, (128 - wy) and wy in bytes side by
+        // side; across, (128 - wx) and wx in 16 bits side by side.
+        const __m128i wy = _mm_and_si128(_mm_srli_epi32(V, 9), seven);
+        const __m128i downs = _mm_or_si128(_mm_sub_epi32(full, wy), _mm_slli_epi32(wy, 8));
         const __m128i wx = _mm_and_si128(_mm_srli_epi32(U, 9), seven);
-        const __m128i wxPairs = _mm_or_si128(_mm_sub_epi32(full, wx), _mm_slli_epi32(wx, 16));
-        // The two columns of one pixel blended down: t * (128 - wy) + b * wy,
-        // as t * 128 + (b - t) * wy, at most 255 * 128 in 16 bits.
-        auto down = [&](__m128i t, __m128i b, __m128i w) {
-            return _mm_add_epi16(_mm_slli_epi16(t, 7), _mm_mullo_epi16(_mm_sub_epi16(b, t), w));
+        const __m128i acrosses = _mm_or_si128(_mm_sub_epi32(full, wx), _mm_slli_epi32(wx, 16));
+        auto blended = [](__m128i q, __m128i down, __m128i across) {
+            return _mm_srai_epi32(_mm_madd_epi16(_mm_maddubs_epi16(down, q), across), 14);
         };
-        const __m128i d0 =
-            down(_mm_unpacklo_epi8(t01, zero), _mm_unpacklo_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x00));
-        const __m128i d1 =
-            down(_mm_unpackhi_epi8(t01, zero), _mm_unpackhi_epi8(b01, zero), _mm_shuffle_epi32(wy, 0x55));
-        const __m128i d2 =
-            down(_mm_unpacklo_epi8(t23, zero), _mm_unpacklo_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xAA));
-        const __m128i d3 =
-            down(_mm_unpackhi_epi8(t23, zero), _mm_unpackhi_epi8(b23, zero), _mm_shuffle_epi32(wy, 0xFF));
-        // Then across: left and right of each channel side by side, into 32 bits.
-        auto across = [](__m128i a, __m128i b, __m128i wa, __m128i wb, __m128i& first, __m128i& second) {
-            const __m128i lefts = _mm_unpacklo_epi64(a, b), rights = _mm_unpackhi_epi64(a, b);
-            first = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lefts, rights), wa), 14);
-            second = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(lefts, rights), wb), 14);
-        };
-        __m128i s0, s1, s2, s3;
-        across(d0, d1, _mm_shuffle_epi32(wxPairs, 0x00), _mm_shuffle_epi32(wxPairs, 0x55), s0, s1);
-        across(d2, d3, _mm_shuffle_epi32(wxPairs, 0xAA), _mm_shuffle_epi32(wxPairs, 0xFF), s2, s3);
+        const __m128i s0 =
+            blended(q0, _mm_shuffle_epi8(downs, _mm_set1_epi16(0x0100)), _mm_shuffle_epi32(acrosses, 0x00));
+        const __m128i s1 =
+            blended(q1, _mm_shuffle_epi8(downs, _mm_set1_epi16(0x0504)), _mm_shuffle_epi32(acrosses, 0x55));
+        const __m128i s2 =
+            blended(q2, _mm_shuffle_epi8(downs, _mm_set1_epi16(0x0908)), _mm_shuffle_epi32(acrosses, 0xAA));
+        const __m128i s3 =
+            blended(q3, _mm_shuffle_epi8(downs, _mm_set1_epi16(0x0D0C)), _mm_shuffle_epi32(acrosses, 0xFF));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
-                         _mm_packus_epi16(_mm_packs_epi32(s0, s1), _mm_packs_epi32(s2, s3)));
+                         _mm_xor_si128(_mm_packs_epi16(_mm_packs_epi32(s0, s1), _mm_packs_epi32(s2, s3)), bias));
     }
 }
 #else
@@ -353,48 +335,55 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
 
     askForPixels(source, m, target);
     const bool packed = target.reach && target.starts;
-    size_t packedAt = 0;   // words from target.pixels to the next packed row
-    for (int row = 0; row < target.rows; ++row) {
-        if (packed) target.starts[row] = uint32_t(target.startBase + packedAt);
+    // A row's columns within the target, the clip and the shape, narrowed to
+    // those whose samples may reach the picture, from the row's sample point
+    // at column 0.
+    auto narrow = [&](double uRow, double vRow, bool closely, int& x0, int& x1) {
+        double first = std::max<double>(target.left, clipFirst);
+        double end = std::min<double>(target.left + target.width, clipEnd);
+        if (shape) {
+            first = std::max<double>(first, shape->left);
+            end = std::min<double>(end, shape->left + shape->width);
+        }
+        alongU(uRow, first, end, closely);
+        alongV(vRow, first, end, closely);
+        x0 = int(first), x1 = int(std::max(first, end));
+    };
+    // The row's fixed-point sample point at column X of the block that
+    // starts at `anchor`.
+    auto pointAt = [&](double uRow, double vRow, int anchor, int X, int64_t& u, int64_t& v) {
+        u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf - fromLeft + int64_t(X - anchor) * du;
+        v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf - fromTop + int64_t(X - anchor) * dv;
+    };
+    auto anchorOf = [](int X) { return X - ((X % kBlock) + kBlock) % kBlock; };
+    // How a row is drawn: its columns (none where the clip or the shape
+    // leaves it out), narrowed closely or not; and, when it is sampled four
+    // at a time, its first sample point. A row's plan depends on no other
+    // row's: the rows are planned a few at a time before they are drawn, so
+    // that the processor works several out at once rather than each after
+    // the row before.
+    struct Plan {
+        int x0 = 0, x1 = 0;
+        bool closely = false, quartered = false;
+        int64_t u = 0, v = 0;
+    };
+    auto planOf = [&](int row) {
+        Plan plan;
         const int Y = target.top + row;
         const double cy = overlap(Y, clip.y0, clip.y1);
-        if (cy <= 0) continue;
-        const uint8_t* shapeRow = nullptr;
-        if (shape) {
-            if (Y < shape->top || Y >= shape->top + shape->height) continue;
-            shapeRow = shape->bytes + size_t(Y - shape->top) * shape->stride - shape->left;
-        }
+        if (cy <= 0) return plan;
+        if (shape && (Y < shape->top || Y >= shape->top + shape->height)) return plan;
         const double yc = Y + 0.5;
         const double uRow = m.xy * yc + m.x0, vRow = m.yy * yc + m.y0;
-        // The row's columns within the target, the clip and the shape,
-        // narrowed to those whose samples may reach the picture.
-        int x0 = 0, x1 = 0;
-        auto narrow = [&](bool closely) {
-            double first = std::max<double>(target.left, clipFirst);
-            double end = std::min<double>(target.left + target.width, clipEnd);
-            if (shape) {
-                first = std::max<double>(first, shape->left);
-                end = std::min<double>(end, shape->left + shape->width);
-            }
-            alongU(uRow, first, end, closely);
-            alongV(vRow, first, end, closely);
-            x0 = int(first), x1 = int(std::max(first, end));
-        };
-        const bool closely = bordered && cy >= 1;
-        narrow(closely);
-        if (x1 <= x0) continue;
-        // The row's fixed-point sample point at column X of the block that
-        // starts at `anchor`.
-        auto pointAt = [&](int anchor, int X, int64_t& u, int64_t& v) {
-            u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf - fromLeft + int64_t(X - anchor) * du;
-            v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf - fromTop + int64_t(X - anchor) * dv;
-        };
-        auto anchorOf = [](int X) { return X - ((X % kBlock) + kBlock) % kBlock; };
+        int x0, x1;
+        plan.closely = bordered && cy >= 1;
+        narrow(uRow, vRow, plan.closely, x0, x1);
+        if (x1 <= x0) return plan;
         // Inside the clip, with at least four pixels in each block it
         // crosses (a row's ends widened by up to three pixels where they are
         // not, when the border allows): sampled four at a time, block by
         // block.
-        bool quartered = closely;
+        bool quartered = plan.closely;
         if (quartered && widened) {
             const int firstEnd = anchorOf(x0) + kBlock, lastStart = anchorOf(x1 - 1);
             if (x1 <= firstEnd) {
@@ -412,26 +401,47 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         for (int start = x0; quartered && start < x1; start = anchorOf(start) + kBlock) {
             quartered = std::min(x1, anchorOf(start) + kBlock) - start >= 4;
         }
-        if (closely && !quartered) narrow(false);   // narrowed again as any row is
-        // Word X of `out` is the row's device column X.
-        uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
-                               : target.pixels + size_t(row) * target.stride - target.left;
-        if (quartered) {
+        if (quartered) pointAt(uRow, vRow, anchorOf(x0), x0, plan.u, plan.v);
+        plan.x0 = x0, plan.x1 = x1, plan.quartered = quartered;
+        return plan;
+    };
+    constexpr int kPlanned = 16;
+    Plan plans[kPlanned];
+    size_t packedAt = 0;   // words from target.pixels to the next packed row
+    for (int row = 0; row < target.rows; ++row) {
+        if (row % kPlanned == 0) {
+            for (int r = row; r < std::min(target.rows, row + kPlanned); ++r) plans[r - row] = planOf(r);
+        }
+        const Plan& plan = plans[row % kPlanned];
+        if (packed) target.starts[row] = uint32_t(target.startBase + packedAt);
+        int x0 = plan.x0, x1 = plan.x1;
+        if (x1 <= x0) continue;
+        const int Y = target.top + row;
+        if (plan.quartered) {
+            // Word X of `out` is the row's device column X.
+            uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
+                                   : target.pixels + size_t(row) * target.stride - target.left;
             if (target.reach) {
                 target.reach[2 * row] = x0 - target.left;
                 target.reach[2 * row + 1] = x1 - target.left;
                 if (packed) packedAt += size_t(x1 - x0);
             }
+            int64_t u = plan.u, v = plan.v;
             for (int start = x0; start < x1;) {
                 const int anchor = anchorOf(start), stop = std::min(x1, anchor + kBlock);
-                int64_t u, v;
-                pointAt(anchor, start, u, v);
+                if (start != x0) pointAt(m.xy * (Y + 0.5) + m.x0, m.yy * (Y + 0.5) + m.y0, anchor, start, u, v);
                 sampleFours(source, alpha, nullptr, u, v, du, dv, out + start, stop - start,
                             [](int, int64_t, int64_t) {});
                 start = stop;
             }
             continue;
         }
+        const double cy = overlap(Y, clip.y0, clip.y1);
+        const uint8_t* shapeRow = shape ? shape->bytes + size_t(Y - shape->top) * shape->stride - shape->left : nullptr;
+        const double uRow = m.xy * (Y + 0.5) + m.x0, vRow = m.yy * (Y + 0.5) + m.y0;
+        if (plan.closely) narrow(uRow, vRow, false, x0, x1);   // narrowed again as any row is
+        uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
+                               : target.pixels + size_t(row) * target.stride - target.left;
         // Any other row: each block's pixels found, and checked one by one
         // at the edges. Kept apart, out of the way of the rows above.
         [&]() __attribute__((noinline)) {
@@ -485,7 +495,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
                 const int anchor = anchorOf(start);
                 const int stop = std::min(x1, anchor + kBlock);
                 int64_t u, v;
-                pointAt(anchor, start, u, v);
+                pointAt(uRow, vRow, anchor, start, u, v);
                 const bool whole = stepsWhole && (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
                 // The pixels of the block whose samples reach the picture: one
                 // of their four pixels lies on it. The others draw nothing.

@@ -10,7 +10,7 @@
 // whose sample can reach the picture (and, with a shape, only those where
 // the shape is open), so a thin needle turned across a large box costs its
 // own pixels, not its box's. Where a row's samples all lie on the picture,
-// wholly inside the clip, they are blended four at a time (SSE2) in the
+// wholly inside the clip, they are blended four at a time (SSSE3) in the
 // same arithmetic, so the pixels are those of one at a time; at whole-pixel
 // steps from whole-pixel places they are the picture's own, copied. A
 // picture with a transparent border (SourcePixels::inside) has each row
