@@ -150,14 +150,15 @@ private:
         ShapeSource shapeOf;
         cairo_rectangle_int_t shapeRect{0, 0, 0, 0};
     };
-    // What a placement last drew; what render() reads of a placement that
-    // did not change (its list, place and revision) in one line of memory.
+    // What a placement last drew; what a frame reads of a placement that
+    // did not change (its list, place, revision and pixels) in one line of
+    // memory.
     struct alignas(64) Drawn {
         const DisplayList* list = nullptr;
         double x = 0, y = 0, width = 0, height = 0;
-        int listWidth = 0, listHeight = 0;
         uint64_t revision = 0;   // the list's, when its items were compared
         cairo_rectangle_int_t pixels{0, 0, 0, 0};
+        int listWidth = 0, listHeight = 0;
         std::vector<ItemImage> items;
         size_t faces = 0;     // how many leading items are plain pictures
         size_t layered = 0;   // how many leading items lie in the layer

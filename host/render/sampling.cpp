@@ -90,7 +90,8 @@ double overlap(double from, double lo, double hi) {
 
 // The pixels X whose centre maps, by value = slope * (X + 0.5) + offset,
 // into [lo, hi), give or take a pixel (or, closely, give or take a
-// millionth of one): [first, end) narrowed to them.
+// millionth of one): [first, end) narrowed to them. The ends may go beyond
+// any whole number (first past end: nothing is left).
 struct Narrowing {
     Narrowing(double slope, double lo, double hi)
         : flat(std::fabs(slope) < 1e-9), inverse(flat ? 0 : 1 / slope), lo(lo), hi(hi) {}
@@ -100,14 +101,10 @@ struct Narrowing {
             if (offset < lo || offset >= hi) end = first;
             return;
         }
-        // Held within 2^52, far beyond any target, for the conversions to
-        // whole numbers.
-        constexpr double kFar = double(int64_t(1) << 52);
-        double t0 = std::clamp((lo - offset) * inverse - 0.5, -kFar, kFar);
-        double t1 = std::clamp((hi - offset) * inverse - 0.5, -kFar, kFar);
-        if (t0 > t1) std::swap(t0, t1);
+        const double a = (lo - offset) * inverse - 0.5, b = (hi - offset) * inverse - 0.5;
         // The pixels lie in [t0, t1] (or (t0, t1] or [t0, t1), as the
         // slope's sign has it).
+        const double t0 = std::min(a, b), t1 = std::max(a, b);
         constexpr double kClose = 1e-6;
         first = std::max(first, closely ? std::ceil(t0 - kClose) : std::floor(t0) - 1);
         end = std::min(end, closely ? std::ceil(t1 + kClose) : std::ceil(t1) + 2);
@@ -338,16 +335,18 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     // A row's columns within the target, the clip and the shape, narrowed to
     // those whose samples may reach the picture, from the row's sample point
     // at column 0.
-    auto narrow = [&](double uRow, double vRow, bool closely, int& x0, int& x1) {
-        double first = std::max<double>(target.left, clipFirst);
-        double end = std::min<double>(target.left + target.width, clipEnd);
-        if (shape) {
-            first = std::max<double>(first, shape->left);
-            end = std::min<double>(end, shape->left + shape->width);
-        }
+    double spanFirst = std::max<double>(target.left, clipFirst);
+    double spanEnd = std::min<double>(target.left + target.width, clipEnd);
+    if (shape) {
+        spanFirst = std::max<double>(spanFirst, shape->left);
+        spanEnd = std::min<double>(spanEnd, shape->left + shape->width);
+    }
+    auto narrow = [&](double uRow, double vRow, bool closely, int& x0, int& x1) __attribute__((always_inline)) {
+        double first = spanFirst, end = spanEnd;
         alongU(uRow, first, end, closely);
         alongV(vRow, first, end, closely);
-        x0 = int(first), x1 = int(std::max(first, end));
+        first = std::min(first, spanEnd);
+        x0 = int(first), x1 = int(std::clamp(end, first, spanEnd));
     };
     // The row's fixed-point sample point at column X of the block that
     // starts at `anchor`.
@@ -355,7 +354,8 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         u = fixedOf(m.xx * (anchor + 0.5) + uRow) - kHalf - fromLeft + int64_t(X - anchor) * du;
         v = fixedOf(m.yx * (anchor + 0.5) + vRow) - kHalf - fromTop + int64_t(X - anchor) * dv;
     };
-    auto anchorOf = [](int X) { return X - ((X % kBlock) + kBlock) % kBlock; };
+    // The first column of X's block (kBlock is a power of two).
+    auto anchorOf = [](int X) { return X & -kBlock; };
     // How a row is drawn: its columns (none where the clip or the shape
     // leaves it out), narrowed closely or not; and, when it is sampled four
     // at a time, its first sample point. A row's plan depends on no other
@@ -398,8 +398,10 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         }
         quartered = quartered && x0 > clipLeft && x1 <= clipRight && x0 >= target.left &&
                     x1 <= target.left + target.width;
-        for (int start = x0; quartered && start < x1; start = anchorOf(start) + kBlock) {
-            quartered = std::min(x1, anchorOf(start) + kBlock) - start >= 4;
+        if (quartered) {
+            // The blocks between the first and the last are whole.
+            const int firstEnd = anchorOf(x0) + kBlock;
+            quartered = x1 <= firstEnd ? x1 - x0 >= 4 : firstEnd - x0 >= 4 && x1 - anchorOf(x1 - 1) >= 4;
         }
         if (quartered) pointAt(uRow, vRow, anchorOf(x0), x0, plan.u, plan.v);
         plan.x0 = x0, plan.x1 = x1, plan.quartered = quartered;

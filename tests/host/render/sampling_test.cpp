@@ -322,6 +322,26 @@ TEST(Sampler, AbsurdPlacesDrawNothingAndDoNotOverflow) {
     cairo_surface_destroy(source);
 }
 
+// Rows above and below a picture set to the right of a shape's columns,
+// level: narrowing to the picture's columns leaves none of the shape's, and
+// the rows reach nothing (not the picture's columns, beyond the shape).
+TEST(Sampler, RowsOffAPictureBesideTheShapeReachNothing) {
+    cairo_surface_t* source = pattern(20, 10, true);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -60, -40);   // the picture at device (60, 40)
+    std::vector<uint8_t> open(size_t(30) * kSize, 255);
+    const ShapeBytes shape{open.data(), 30, kSize, 30, 0, 0};   // device columns 0 to 29
+    std::vector<uint32_t> store(size_t(kSize) * kSize, 0xDEADBEEFu);
+    std::vector<int> reach(2 * size_t(kSize), -1);
+    std::vector<uint32_t> starts(static_cast<size_t>(kSize));
+    samplePicture(SourcePixels::of(source), m, ClipBox{0, 0, kSize, kSize}, &shape,
+                  TargetRows{store.data(), kSize, kSize, size_t(kSize), 0, 0, reach.data(), starts.data(), 0});
+    for (int row = 0; row < kSize; ++row) {
+        EXPECT_GE(reach[2 * row], reach[2 * row + 1]) << "row " << row;
+    }
+    cairo_surface_destroy(source);
+}
+
 TEST(Sampler, AWholePixelPlacePicksPixelsAsTheyAreAndTheClipCutsEdgesByTheirShare) {
     cairo_surface_t* source = pattern(40, 30, true);
     const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(source));
