@@ -162,18 +162,18 @@ void sampleFours(const SourcePixels& source, uint32_t alpha, const uint8_t* shap
     const __m128i seven = _mm_set1_epi32(0x7F), full = _mm_set1_epi32(128);
     // Each channel's top and bottom of the left column, then of the right.
     const __m128i pairs = _mm_setr_epi8(0, 8, 4, 12, 1, 9, 5, 13, 2, 10, 6, 14, 3, 11, 7, 15);
-    // The low 32 bits of the four sample points, for their weights.
+    // The low 32 bits of the four sample points, for their weights: the
+    // first's, and the steps to the others.
     auto low = [](int64_t x) { return int(uint32_t(uint64_t(x))); };
-    __m128i U = _mm_setr_epi32(low(u), low(u + du), low(u + 2 * du), low(u + 3 * du));
-    __m128i V = _mm_setr_epi32(low(v), low(v + dv), low(v + 2 * dv), low(v + 3 * dv));
-    const __m128i U4 = _mm_set1_epi32(low(4 * du)), V4 = _mm_set1_epi32(low(4 * dv));
-    for (int k = 0; k < count; k += 4, u += 4 * du, v += 4 * dv, U = _mm_add_epi32(U, U4), V = _mm_add_epi32(V, V4)) {
+    const __m128i stepsU = _mm_setr_epi32(0, low(du), low(2 * du), low(3 * du));
+    const __m128i stepsV = _mm_setr_epi32(0, low(dv), low(2 * dv), low(3 * dv));
+    for (int k = 0; k < count; k += 4, u += 4 * du, v += 4 * dv) {
         if (k + 4 > count) {
             const int back = k + 4 - count;
             k -= back, u -= back * du, v -= back * dv;
-            U = _mm_sub_epi32(U, _mm_set1_epi32(low(back * du)));
-            V = _mm_sub_epi32(V, _mm_set1_epi32(low(back * dv)));
         }
+        const __m128i U = _mm_add_epi32(_mm_set1_epi32(low(u)), stepsU);
+        const __m128i V = _mm_add_epi32(_mm_set1_epi32(low(v)), stepsV);
         if (shape) {
             uint32_t cover;
             std::memcpy(&cover, shape + k, 4);
@@ -317,6 +317,10 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     const double nearLeft = target.left - 2.0, nearRight = target.left + target.width + 2.0;
     const int clipLeft = int(std::floor(std::clamp(clip.x0, nearLeft, nearRight)));
     const int clipRight = int(std::ceil(std::clamp(clip.x1, nearLeft, nearRight))) - 1;
+    // The columns a row sampled four at a time lies in: the target's, inside
+    // the clip's edge columns.
+    const int quarteredFirst = std::max(clipLeft + 1, target.left);
+    const int quarteredEnd = std::min(clipRight, target.left + target.width);
     const double clipFirst = std::floor(clip.x0), clipEnd = std::ceil(clip.x1);
     // Where a row ends: the target's edge, or the shape's.
     const int64_t rowEnd = shape ? std::min(target.left + target.width, shape->left + shape->width)
@@ -396,8 +400,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
                 x1 = std::max(x1, lastStart + 4);
             }
         }
-        quartered = quartered && x0 > clipLeft && x1 <= clipRight && x0 >= target.left &&
-                    x1 <= target.left + target.width;
+        quartered = quartered && x0 >= quarteredFirst && x1 <= quarteredEnd;
         if (quartered) {
             // The blocks between the first and the last are whole.
             const int firstEnd = anchorOf(x0) + kBlock;
