@@ -67,10 +67,21 @@ void paintOver(uint32_t* to, const uint32_t* from, int count) {
             _mm_storeu_si128(at, overFour(above, _mm_loadu_si128(at)));
         }
     }
-    for (; i < count; ++i) {
-        if (from[i] == 0) continue;
-        to[i] = uint32_t(_mm_cvtsi128_si32(overFour(_mm_cvtsi32_si128(int(from[i])), _mm_cvtsi32_si128(int(to[i])))));
+    // The last one to three pixels, as the first lanes of one four.
+    const int rest = count - i;
+    if (rest == 0) return;
+    auto lanes = [rest](const uint32_t* p) {
+        const __m128i first =
+            rest == 1 ? _mm_cvtsi32_si128(int(p[0])) : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        return rest == 3 ? _mm_unpacklo_epi64(first, _mm_cvtsi32_si128(int(p[2]))) : first;
+    };
+    const __m128i painted = overFour(lanes(from + i), lanes(to + i));
+    if (rest == 1) {
+        to[i] = uint32_t(_mm_cvtsi128_si32(painted));
+        return;
     }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), painted);
+    if (rest == 3) to[i + 2] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(painted, 8)));
 }
 #else
 void paintOver(uint32_t* to, const uint32_t* from, int count) {
