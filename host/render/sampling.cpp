@@ -95,8 +95,7 @@ double overlap(double from, double lo, double hi) {
 struct Narrowing {
     Narrowing(double slope, double lo, double hi)
         : flat(std::fabs(slope) < 1e-9), inverse(flat ? 0 : 1 / slope), lo(lo), hi(hi) {}
-    __attribute__((always_inline)) void operator()(double offset, double& first, double& end,
-                                                   bool closely = false) const {
+    __attribute__((always_inline)) void operator()(double offset, double& first, double& end, bool closely) const {
         if (flat) {
             if (offset < lo || offset >= hi) end = first;
             return;
@@ -296,19 +295,19 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
     // the border can be read: a run of four pixels can then be made up with
     // the pixels after it.
     const bool roomy = border * kOne >= 2 * kOne + 3 * std::max(std::abs(du), std::abs(dv));
+    // Whole-pixel steps at whole-pixel sample points: each pixel is one of
+    // the picture's, as it is.
+    const bool stepsWhole = du == kOne && dv == 0;
     // Whether the pixels of a row narrowed closely (those whose sample
     // reaches the picture, and those a sixteenth of a pixel beyond, for the
     // drift) read their four pixels where the border can be read, two
     // pixels out at most: then those beyond the picture blend to nothing,
     // and a row wholly inside the clip is sampled four at a time from end to
     // end, without finding where its samples reach.
-    const bool bordered = !shape && kFourAtOnce && !(du == kOne && dv == 0) && border >= 3;
+    const bool bordered = !shape && kFourAtOnce && !stepsWhole && border >= 3;
     // And whether three pixels more either side do, for rows too short for
     // a four.
     const bool widened = bordered && border >= 2.25 + 3 * std::max(std::fabs(m.xx), std::fabs(m.yx));
-    // Whole-pixel steps at whole-pixel sample points: each pixel is one of
-    // the picture's, as it is.
-    const bool stepsWhole = du == kOne && dv == 0;
     // The picture's pixels a sample can reach: [-1/2, size + 1/2), with a
     // margin for the fixed point's drift within a block.
     constexpr double kSlack = 1.0 / 16;
@@ -422,6 +421,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         int x0 = plan.x0, x1 = plan.x1;
         if (x1 <= x0) continue;
         const int Y = target.top + row;
+        const double uRow = m.xy * (Y + 0.5) + m.x0, vRow = m.yy * (Y + 0.5) + m.y0;
         if (plan.quartered) {
             // Word X of `out` is the row's device column X.
             uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
@@ -434,7 +434,7 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
             int64_t u = plan.u, v = plan.v;
             for (int start = x0; start < x1;) {
                 const int anchor = anchorOf(start), stop = std::min(x1, anchor + kBlock);
-                if (start != x0) pointAt(m.xy * (Y + 0.5) + m.x0, m.yy * (Y + 0.5) + m.y0, anchor, start, u, v);
+                if (start != x0) pointAt(uRow, vRow, anchor, start, u, v);
                 sampleFours(source, alpha, nullptr, u, v, du, dv, out + start, stop - start,
                             [](int, int64_t, int64_t) {});
                 start = stop;
@@ -443,7 +443,6 @@ void samplePicture(const SourcePixels& source, const cairo_matrix_t& m, const Cl
         }
         const double cy = overlap(Y, clip.y0, clip.y1);
         const uint8_t* shapeRow = shape ? shape->bytes + size_t(Y - shape->top) * shape->stride - shape->left : nullptr;
-        const double uRow = m.xy * (Y + 0.5) + m.x0, vRow = m.yy * (Y + 0.5) + m.y0;
         if (plan.closely) narrow(uRow, vRow, false, x0, x1);   // narrowed again as any row is
         uint32_t* out = packed ? target.pixels + (ptrdiff_t(packedAt) - x0)
                                : target.pixels + size_t(row) * target.stride - target.left;
